@@ -1,0 +1,25 @@
+# add_demo_program(<Name>) adds the program <Name>: its scene class src/<Name>App.{h,cpp} as a library of
+# its own (so that tests can drive the scene), the shared entry function, and its run folder
+# <build>/run/<Name>/, which holds the program and receives the default configuration files it lacks.
+function(add_demo_program NAME)
+    set(scene ${NAME}App)
+    add_library(${scene} STATIC ${PROJECT_SOURCE_DIR}/src/${scene}.cpp)
+    target_link_libraries(${scene} PUBLIC demo_framework)
+    demo_warnings(${scene})
+
+    set(run_dir ${DEMO_RUN_DIR}/${NAME})
+    add_executable(${NAME} ${PROJECT_SOURCE_DIR}/src/main.cpp)
+    target_compile_definitions(${NAME} PRIVATE DEMO_APP_CLASS=${scene} DEMO_APP_HEADER="${scene}.h")
+    target_link_libraries(${NAME} PRIVATE ${scene})
+    set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${run_dir})
+    demo_warnings(${NAME})
+    add_dependencies(${NAME} media)
+
+    # Written only when absent: the user's edits and the settings the dialog saves survive a rebuild.
+    add_custom_command(TARGET ${NAME} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DFROM=${DEMO_CONFIG_DIR}
+                -DMATERIAL=${PROJECT_SOURCE_DIR}/config/programs/${NAME}/material.txt
+                -DTO=${run_dir} -P ${PROJECT_SOURCE_DIR}/cmake/CopyIfAbsent.cmake
+        VERBATIM)
+    set_property(GLOBAL APPEND PROPERTY DEMO_PROGRAMS ${NAME})
+endfunction()

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <OIS.h>
+#include <Ogre.h>
+#include <OgreCameraMan.h>
+#include <OgreOverlaySystem.h>
+#include <OgreTrays.h>
+#include <OgreWindowEventUtilities.h>
+
+#include <memory>
+#include <string>
+
+class EngineLog;
+
+// The application object of every program: go() runs the set-up steps in a fixed order, then the render
+// loop. A program derives one scene class and fills in createScene(); every other step has a default.
+class BaseApplication : public Ogre::FrameListener,
+                        public OgreBites::WindowEventListener,
+                        public OIS::KeyListener,
+                        public OIS::MouseListener,
+                        public OgreBites::TrayListener
+{
+public:
+    BaseApplication();
+    virtual ~BaseApplication();
+
+    virtual void go();
+
+protected:
+    virtual bool setup();
+    virtual bool configure();
+    virtual void chooseSceneManager();
+    virtual void createCamera();
+    virtual void createFrameListener();
+    virtual void createScene() = 0;
+    virtual void destroyScene();
+    virtual void createViewports();
+    virtual void setupResources();
+    virtual void createResourceListener();
+    virtual void loadResources();
+
+    bool frameRenderingQueued(const Ogre::FrameEvent& evt) override;
+
+    bool keyPressed(const OIS::KeyEvent& arg) override;
+    bool keyReleased(const OIS::KeyEvent& arg) override;
+    bool mouseMoved(const OIS::MouseEvent& arg) override;
+    bool mousePressed(const OIS::MouseEvent& arg, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& arg, OIS::MouseButtonID id) override;
+
+    void windowResized(Ogre::RenderWindow* rw) override;
+    void windowClosed(Ogre::RenderWindow* rw) override;
+
+    Ogre::Root* mRoot;
+    Ogre::Camera* mCamera;
+    Ogre::SceneManager* mSceneMgr;
+    Ogre::RenderWindow* mWindow;
+    Ogre::String mResourcesCfg;
+    Ogre::String mPluginsCfg;
+
+    OgreBites::TrayManager* mTrayMgr;
+    OgreBites::CameraMan* mCameraMan;
+    OgreBites::ParamsPanel* mDetailsPanel;
+    bool mShutDown;
+
+    OIS::InputManager* mInputManager;
+    OIS::Mouse* mMouse;
+    OIS::Keyboard* mKeyboard;
+
+    std::string msCameraName;
+
+    // The engine's log must exist before the root so that it writes to "Ogre.log" only, and the overlay
+    // system before the resource groups are initialised so that the tray templates are parsed.
+    std::unique_ptr<EngineLog> mLog;
+    Ogre::OverlaySystem* mOverlaySystem;
+
+private:
+    void toggleDetailsPanel();
+    void stepTextureFiltering();
+    void stepPolygonMode();
+    void reloadTextures();
+    void writeScreenshot();
+    void refreshCameraRows();
+};
