@@ -1,0 +1,164 @@
+#include "BaseApplication.h"
+
+#include "EngineLog.h"
+
+#include <OgreBitesConfigDialog.h>
+
+#include <sstream>
+
+namespace
+{
+const char* const WINDOW_TITLE = "TutorialApplication Render Window";
+
+const Ogre::StringVector DETAILS_ROWS = {"cam.pX", "cam.pY", "cam.pZ", "",          "cam.oW",   "cam.oX",
+                                         "cam.oY", "cam.oZ", "",       "Filtering", "Poly Mode"};
+} // namespace
+
+BaseApplication::BaseApplication()
+    : mRoot(nullptr), mCamera(nullptr), mSceneMgr(nullptr), mWindow(nullptr),
+      mResourcesCfg(Ogre::BLANKSTRING), mPluginsCfg(Ogre::BLANKSTRING), mTrayMgr(nullptr),
+      mCameraMan(nullptr), mDetailsPanel(nullptr), mShutDown(false), mInputManager(nullptr), mMouse(nullptr),
+      mKeyboard(nullptr), msCameraName("PlayerCam"), mOverlaySystem(nullptr)
+{
+}
+
+BaseApplication::~BaseApplication()
+{
+    delete mTrayMgr;
+    delete mCameraMan;
+    if (mWindow)
+    {
+        OgreBites::WindowEventUtilities::removeWindowEventListener(mWindow, this);
+        OgreBites::WindowEventUtilities::_removeRenderWindow(mWindow);
+    }
+    windowClosed(mWindow);
+    // The overlay system holds overlay resources that must go before the root shuts the engine down.
+    delete mOverlaySystem;
+    delete mRoot;
+}
+
+void BaseApplication::go()
+{
+    mResourcesCfg = "resources.cfg";
+    mPluginsCfg = "plugins.cfg";
+    if (!setup())
+        return;
+
+    // The engine's own loop no longer pumps window messages; without the pump the window would never
+    // report a resize or a close.
+    mRoot->getRenderSystem()->_initRenderTargets();
+    mRoot->clearEventTimes();
+    do
+    {
+        OgreBites::WindowEventUtilities::messagePump();
+    } while (mRoot->renderOneFrame());
+
+    destroyScene();
+}
+
+bool BaseApplication::setup()
+{
+    mLog = std::make_unique<EngineLog>("Ogre.log");
+    mRoot = new Ogre::Root(mPluginsCfg, "ogre.cfg", "Ogre.log");
+    mOverlaySystem = new Ogre::OverlaySystem();
+
+    setupResources();
+    if (!configure())
+        return false;
+    chooseSceneManager();
+    createCamera();
+    createViewports();
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(5);
+    createResourceListener();
+    loadResources();
+    createScene();
+    createFrameListener();
+    return true;
+}
+
+bool BaseApplication::configure()
+{
+    if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
+        return false;
+    mWindow = mRoot->initialise(true, WINDOW_TITLE, Ogre::BLANKSTRING);
+    OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
+    return true;
+}
+
+void BaseApplication::chooseSceneManager()
+{
+    mSceneMgr = mRoot->createSceneManager();
+    mSceneMgr->addRenderQueueListener(mOverlaySystem);
+}
+
+void BaseApplication::createCamera()
+{
+    mCamera = mSceneMgr->createCamera(msCameraName);
+    // The camera man flies a scene node, so the camera rides on one.
+    Ogre::SceneNode* cameraNode = mSceneMgr->getRootSceneNode()->createChildSceneNode();
+    cameraNode->attachObject(mCamera);
+    cameraNode->setPosition(0, 0, 80);
+    cameraNode->lookAt(Ogre::Vector3(0, 0, -300), Ogre::Node::TS_WORLD);
+    mCamera->setNearClipDistance(5);
+    mCameraMan = new OgreBites::CameraMan(cameraNode);
+}
+
+void BaseApplication::createViewports()
+{
+    Ogre::Viewport* vp = mWindow->addViewport(mCamera, 0, 0, 0, 1, 1);
+    vp->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
+    mCamera->setAspectRatio(Ogre::Real(vp->getActualWidth()) / Ogre::Real(vp->getActualHeight()));
+}
+
+void BaseApplication::setupResources()
+{
+    Ogre::ConfigFile cf;
+    cf.load(mResourcesCfg, "\t:=", true);
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    for (const auto& section : cf.getSettingsBySection())
+    {
+        for (const auto& setting : section.second)
+            groups.addResourceLocation(setting.second, setting.first, section.first, false);
+    }
+}
+
+void BaseApplication::createResourceListener() {}
+
+void BaseApplication::loadResources()
+{
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+}
+
+void BaseApplication::destroyScene() {}
+
+void BaseApplication::createFrameListener()
+{
+    Ogre::LogManager::getSingleton().logMessage("*** Initializing OIS ***", Ogre::LML_NORMAL, false);
+
+    size_t windowHnd = 0;
+    mWindow->getCustomAttribute("WINDOW", &windowHnd);
+    std::ostringstream windowHndStr;
+    windowHndStr << windowHnd;
+    OIS::ParamList pl;
+    pl.insert(std::make_pair(std::string("WINDOW"), windowHndStr.str()));
+
+    mInputManager = OIS::InputManager::createInputSystem(pl);
+    mKeyboard = static_cast<OIS::Keyboard*>(mInputManager->createInputObject(OIS::OISKeyboard, true, ""));
+    mMouse = static_cast<OIS::Mouse*>(mInputManager->createInputObject(OIS::OISMouse, true, ""));
+    mMouse->setEventCallback(this);
+    mKeyboard->setEventCallback(this);
+
+    windowResized(mWindow);
+    OgreBites::WindowEventUtilities::addWindowEventListener(mWindow, this);
+
+    mTrayMgr = new OgreBites::TrayManager("InterfaceName", mWindow, this);
+    mTrayMgr->showFrameStats(OgreBites::TL_BOTTOMLEFT, -1);
+    mTrayMgr->showLogo(OgreBites::TL_BOTTOMRIGHT, -1);
+    mTrayMgr->hideCursor();
+    mDetailsPanel = mTrayMgr->createParamsPanel(OgreBites::TL_NONE, "DetailsPanel", 200, DETAILS_ROWS);
+    mDetailsPanel->setParamValue(9, "Bilinear");
+    mDetailsPanel->setParamValue(10, "Solid");
+    mDetailsPanel->hide();
+
+    mRoot->addFrameListener(this);
+}

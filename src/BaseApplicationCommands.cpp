@@ -1,0 +1,141 @@
+// The keyboard commands, and the hand-over of all other input to the overlay and the camera man.
+#include "BaseApplication.h"
+
+#include "InputBridge.h"
+#include "RenderSettings.h"
+
+#include <iostream>
+
+bool BaseApplication::keyPressed(const OIS::KeyEvent& arg)
+{
+    if (mTrayMgr->isDialogVisible())
+        return true;
+
+    switch (arg.key)
+    {
+    case OIS::KC_F:
+        mTrayMgr->toggleAdvancedFrameStats();
+        break;
+    case OIS::KC_G:
+        toggleDetailsPanel();
+        break;
+    case OIS::KC_T:
+        stepTextureFiltering();
+        break;
+    case OIS::KC_R:
+        stepPolygonMode();
+        break;
+    case OIS::KC_F5:
+        reloadTextures();
+        break;
+    case OIS::KC_SYSRQ:
+        writeScreenshot();
+        break;
+    case OIS::KC_ESCAPE:
+        mShutDown = true;
+        break;
+    default:
+        break;
+    }
+    mCameraMan->keyPressed(InputBridge::toKeyboardEvent(arg, OgreBites::KEYDOWN));
+    return true;
+}
+
+bool BaseApplication::keyReleased(const OIS::KeyEvent& arg)
+{
+    mCameraMan->keyReleased(InputBridge::toKeyboardEvent(arg, OgreBites::KEYUP));
+    return true;
+}
+
+bool BaseApplication::mouseMoved(const OIS::MouseEvent& arg)
+{
+    const OgreBites::MouseMotionEvent motion = InputBridge::toMotionEvent(arg);
+    if (mTrayMgr->mouseMoved(motion))
+        return true;
+    mCameraMan->mouseMoved(motion);
+    // The input library reports the wheel as a third axis of the motion.
+    if (arg.state.Z.rel != 0)
+        mCameraMan->mouseWheelRolled(InputBridge::toWheelEvent(arg));
+    return true;
+}
+
+bool BaseApplication::mousePressed(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
+{
+    const OgreBites::MouseButtonEvent button = InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONDOWN);
+    if (!mTrayMgr->mousePressed(button))
+        mCameraMan->mousePressed(button);
+    return true;
+}
+
+bool BaseApplication::mouseReleased(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
+{
+    const OgreBites::MouseButtonEvent button = InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONUP);
+    if (!mTrayMgr->mouseReleased(button))
+        mCameraMan->mouseReleased(button);
+    return true;
+}
+
+void BaseApplication::toggleDetailsPanel()
+{
+    if (mDetailsPanel->getTrayLocation() == OgreBites::TL_NONE)
+    {
+        mTrayMgr->moveWidgetToTray(mDetailsPanel, OgreBites::TL_TOPRIGHT, 0);
+        mDetailsPanel->show();
+    }
+    else
+    {
+        mTrayMgr->removeWidgetFromTray(mDetailsPanel);
+        mDetailsPanel->hide();
+    }
+}
+
+void BaseApplication::stepTextureFiltering()
+{
+    const std::string current = mDetailsPanel->getParamValue(9).asUTF8();
+    const TextureFilteringStep next = nextTextureFiltering(current.empty() ? '\0' : current[0]);
+    Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(next.filtering);
+    Ogre::MaterialManager::getSingleton().setDefaultAnisotropy(next.anisotropy);
+    mDetailsPanel->setParamValue(9, next.label);
+}
+
+void BaseApplication::stepPolygonMode()
+{
+    const PolygonModeStep next = nextPolygonMode(mCamera->getPolygonMode());
+    mCamera->setPolygonMode(next.mode);
+    mDetailsPanel->setParamValue(10, next.label);
+}
+
+// A texture that fails to reload (a file being written, a broken image) is reported and skipped: the
+// others still reload and the session goes on.
+void BaseApplication::reloadTextures()
+{
+    auto textures = Ogre::TextureManager::getSingleton().getResourceIterator();
+    while (textures.hasMoreElements())
+    {
+        const Ogre::ResourcePtr texture = textures.getNext();
+        if (!texture->isReloadable())
+            continue;
+        try
+        {
+            texture->reload();
+        }
+        catch (const Ogre::Exception& e)
+        {
+            std::cerr << "Could not reload texture \"" << texture->getName() << "\": " << e.getDescription()
+                      << std::endl;
+        }
+    }
+}
+
+// A screenshot that cannot be written (read-only folder, full disk) must not end the session.
+void BaseApplication::writeScreenshot()
+{
+    try
+    {
+        mWindow->writeContentsToTimestampedFile("screenshot", ".jpg");
+    }
+    catch (const Ogre::Exception& e)
+    {
+        std::cerr << "Could not write the screenshot: " << e.getDescription() << std::endl;
+    }
+}

@@ -1,0 +1,21 @@
+#include "TiskavarApp.h"
+
+#include "Utils/MatReader.h"
+
+TiskavarApp::TiskavarApp() {}
+
+TiskavarApp::~TiskavarApp() {}
+
+void TiskavarApp::createScene()
+{
+    const std::string materialName = utils::MatReader::Read("material.txt");
+
+    Ogre::Entity* ogreHeadEntity =
+        mSceneMgr->createEntity("Head", "ogrehead.mesh", Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    // One material for the whole entity replaces the materials of every part of the mesh.
+    ogreHeadEntity->setMaterialName(materialName, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+
+    Ogre::SceneNode* ogreHeadNode =
+        mSceneMgr->getRootSceneNode()->createChildSceneNode(Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    ogreHeadNode->attachObject(ogreHeadEntity);
+}

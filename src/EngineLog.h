@@ -1,0 +1,26 @@
+#pragma once
+
+#include <OgreLog.h>
+#include <OgreLogManager.h>
+
+#include <memory>
+
+// The engine's log, written to its file only: the console carries the programs' own lines. Errors and
+// warnings are also echoed to standard error, one line each, so that a user sees why a material, mesh or
+// texture does not show without opening the log.
+class EngineLog : private Ogre::LogListener
+{
+public:
+    explicit EngineLog(const Ogre::String& fileName);
+    ~EngineLog() override;
+
+    EngineLog(const EngineLog&) = delete;
+    EngineLog& operator=(const EngineLog&) = delete;
+
+private:
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel lml, bool maskDebug,
+                       const Ogre::String& logName, bool& skipThisMessage) override;
+
+    std::unique_ptr<Ogre::LogManager> mManager;
+    Ogre::Log* mLog;
+};

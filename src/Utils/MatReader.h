@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace utils
+{
+// Reads the name of the material to show from the material-selection file.
+class MatReader
+{
+public:
+    MatReader() = delete;
+
+    // The last non-empty line of the file, without its line ending (LF or CR LF); blanks are kept.
+    // A file that cannot be opened gives the empty name. Both outcomes are announced on standard output.
+    static std::string Read(std::string matFile);
+};
+} // namespace utils
