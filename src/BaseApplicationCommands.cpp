@@ -61,7 +61,8 @@ bool BaseApplication::mouseMoved(const OIS::MouseEvent& arg)
 
 bool BaseApplication::mousePressed(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
 {
-    const OgreBites::MouseButtonEvent button = InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONDOWN);
+    const OgreBites::MouseButtonEvent button =
+        InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONDOWN);
     if (!mTrayMgr->mousePressed(button))
         mCameraMan->mousePressed(button);
     return true;

@@ -13,8 +13,8 @@ EngineLog::~EngineLog()
     mLog->removeListener(this);
 }
 
-void EngineLog::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel lml, bool, const Ogre::String&,
-                              bool&)
+void EngineLog::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel lml, bool,
+                              const Ogre::String&, bool&)
 {
     if (lml >= Ogre::LML_WARNING)
         std::cerr << message << std::endl;

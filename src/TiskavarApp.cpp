@@ -10,8 +10,8 @@ void TiskavarApp::createScene()
 {
     const std::string materialName = utils::MatReader::Read("material.txt");
 
-    Ogre::Entity* ogreHeadEntity =
-        mSceneMgr->createEntity("Head", "ogrehead.mesh", Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    Ogre::Entity* ogreHeadEntity = mSceneMgr->createEntity(
+        "Head", "ogrehead.mesh", Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     // One material for the whole entity replaces the materials of every part of the mesh.
     ogreHeadEntity->setMaterialName(materialName, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
 

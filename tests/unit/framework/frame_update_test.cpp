@@ -1,0 +1,110 @@
+#include "BaseApplication.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class FakeWindow : public Ogre::RenderWindow
+{
+public:
+    bool closed = false;
+
+    void place(unsigned int width, unsigned int height, int left, int top)
+    {
+        mWidth = width;
+        mHeight = height;
+        mLeft = left;
+        mTop = top;
+    }
+
+    void create(const Ogre::String&, unsigned int, unsigned int, bool,
+                const Ogre::NameValuePairList*) override
+    {
+    }
+    void destroy() override {}
+    void resize(unsigned int, unsigned int) override {}
+    void reposition(int, int) override {}
+    bool isClosed() const override { return closed; }
+    void copyContentsToMemory(const Ogre::Box&, const Ogre::PixelBox&, FrameBuffer) override {}
+    bool requiresTextureFlipping() const override { return false; }
+};
+
+class CountingKeyboard : public OIS::Keyboard
+{
+public:
+    CountingKeyboard() : OIS::Keyboard("", true, 0, nullptr) {}
+    int captures = 0;
+    std::string name;
+
+    bool isKeyDown(OIS::KeyCode) const override { return false; }
+    const std::string& getAsString(OIS::KeyCode) override { return name; }
+    void copyKeyStates(char keys[256]) const override { std::fill(keys, keys + 256, 0); }
+    void setBuffered(bool) override {}
+    void capture() override { ++captures; }
+    OIS::Interface* queryInterface(OIS::Interface::IType) override { return nullptr; }
+    void _initialize() override {}
+};
+
+class CountingMouse : public OIS::Mouse
+{
+public:
+    CountingMouse() : OIS::Mouse("", true, 0, nullptr) {}
+    int captures = 0;
+
+    void setBuffered(bool) override {}
+    void capture() override { ++captures; }
+    OIS::Interface* queryInterface(OIS::Interface::IType) override { return nullptr; }
+    void _initialize() override {}
+};
+
+// The frame update with a window and input devices of the test's own; nothing else exists, so any
+// step past the stop rules would fail loudly.
+class FrameProbe : public BaseApplication
+{
+public:
+    FrameProbe(FakeWindow& window, CountingKeyboard& keyboard, CountingMouse& mouse)
+    {
+        mWindow = &window;
+        mKeyboard = &keyboard;
+        mMouse = &mouse;
+    }
+    void createScene() override {}
+    bool frame() { return frameRenderingQueued(Ogre::FrameEvent()); }
+    void requestShutDown() { mShutDown = true; }
+    void resized() { windowResized(mWindow); }
+};
+
+class FrameUpdate : public ::testing::Test
+{
+protected:
+    Ogre::Root root{"", "", ""};
+    FakeWindow window;
+    CountingKeyboard keyboard;
+    CountingMouse mouse;
+    FrameProbe app{window, keyboard, mouse};
+};
+
+TEST_F(FrameUpdate, ClosedWindowStopsTheLoopWithoutTouchingInput)
+{
+    window.closed = true;
+    EXPECT_FALSE(app.frame());
+    EXPECT_EQ(keyboard.captures, 0);
+    EXPECT_EQ(mouse.captures, 0);
+}
+
+TEST_F(FrameUpdate, ShutDownStopsTheLoopWithoutCapturingInput)
+{
+    app.requestShutDown();
+    EXPECT_FALSE(app.frame());
+    EXPECT_EQ(keyboard.captures, 0);
+    EXPECT_EQ(mouse.captures, 0);
+}
+
+TEST_F(FrameUpdate, ResizeSetsTheMouseClippingAreaFromTheSizeAlone)
+{
+    window.place(1024, 768, 300, 200);
+    app.resized();
+    EXPECT_EQ(mouse.getMouseState().width, 1024);
+    EXPECT_EQ(mouse.getMouseState().height, 768);
+}
+} // namespace

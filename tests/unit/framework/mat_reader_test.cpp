@@ -1,0 +1,69 @@
+#include "Utils/MatReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace
+{
+struct MatFileCase
+{
+    const char* label;
+    std::string content;
+    std::string expected;
+};
+
+class MatReaderFile : public ::testing::TestWithParam<MatFileCase>
+{
+protected:
+    void SetUp() override
+    {
+        path = ::testing::TempDir() + "material_" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + GetParam().label + ".txt";
+        std::ofstream(path, std::ios::binary) << GetParam().content;
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+
+    std::string path;
+};
+
+TEST_P(MatReaderFile, SelectsTheLastNonEmptyLineAndAnnouncesIt)
+{
+    ::testing::internal::CaptureStdout();
+    const std::string name = utils::MatReader::Read(path);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(name, GetParam().expected);
+    EXPECT_EQ(out, "El material a usar es: " + GetParam().expected + "\n");
+}
+
+const MatFileCase MAT_FILE_CASES[] = {
+    {"OneLineNoEnding", "Demo/Rock", "Demo/Rock"},
+    {"OneLineWithEnding", "Demo/Rock\n", "Demo/Rock"},
+    {"TwoLinesLastWins", "Demo/Rock\nDemo/Water", "Demo/Water"},
+    {"TwoLinesWithEnding", "Demo/Rock\nDemo/Water\n", "Demo/Water"},
+    {"CrLfEndings", "Demo/Rock\r\nDemo/Water\r\n", "Demo/Water"},
+    {"CrLfNoFinalEnding", "Demo/Rock\r\nDemo/Water", "Demo/Water"},
+    {"TrailingBlankLines", "Demo/Water\n\n\n", "Demo/Water"},
+    {"TrailingCrLfBlankLines", "Demo/Water\r\n\r\n", "Demo/Water"},
+    {"BlanksAreKept", "  Demo/Water\t \n", "  Demo/Water\t "},
+    {"LoneCarriageReturnInsideIsKept", "Demo/\rWater", "Demo/\rWater"},
+    {"EmptyFile", "", ""},
+    {"OnlyLineEndings", "\n\r\n\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MatReaderFile, ::testing::ValuesIn(MAT_FILE_CASES),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(MatReader, MissingFileGivesTheEmptyNameAndBothMessages)
+{
+    ::testing::internal::CaptureStdout();
+    const std::string name = utils::MatReader::Read(::testing::TempDir() + "no_such_material_file.txt");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(out, "Imposible abrir el archivo!\nEl material a usar es: \n");
+}
+} // namespace

@@ -1,0 +1,130 @@
+#include "BaseApplication.h"
+
+#include <OgreArchiveFactory.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Archives that only remember, across all groups, the order in which the engine was asked to open them.
+std::vector<std::string> openedLocations;
+
+class RecordingArchive : public Ogre::Archive
+{
+public:
+    RecordingArchive(const Ogre::String& name, const Ogre::String& type) : Ogre::Archive(name, type) {}
+    bool isCaseSensitive() const override { return true; }
+    void load() override { openedLocations.push_back(mType + ":" + mName); }
+    void unload() override {}
+    Ogre::DataStreamPtr open(const Ogre::String&, bool) const override { return Ogre::DataStreamPtr(); }
+    Ogre::StringVectorPtr list(bool, bool) const override { return std::make_shared<Ogre::StringVector>(); }
+    Ogre::FileInfoListPtr listFileInfo(bool, bool) const override
+    {
+        return std::make_shared<Ogre::FileInfoList>();
+    }
+    Ogre::StringVectorPtr find(const Ogre::String&, bool, bool) const override
+    {
+        return std::make_shared<Ogre::StringVector>();
+    }
+    bool exists(const Ogre::String&) const override { return false; }
+    time_t getModifiedTime(const Ogre::String&) const override { return 0; }
+    Ogre::FileInfoListPtr findFileInfo(const Ogre::String&, bool, bool) const override
+    {
+        return std::make_shared<Ogre::FileInfoList>();
+    }
+};
+
+class RecordingArchiveFactory : public Ogre::ArchiveFactory
+{
+public:
+    explicit RecordingArchiveFactory(const Ogre::String& type) : mType(type) {}
+    const Ogre::String& getType() const override { return mType; }
+    Ogre::Archive* createInstance(const Ogre::String& name, bool) override
+    {
+        return new RecordingArchive(name, mType);
+    }
+    void destroyInstance(Ogre::Archive* archive) override { delete archive; }
+
+private:
+    Ogre::String mType;
+};
+
+// Runs the framework's resource step alone, against a file of the test's own.
+class ResourceStep : public BaseApplication
+{
+public:
+    explicit ResourceStep(const std::string& cfg) { mResourcesCfg = cfg; }
+    void createScene() override {}
+    using BaseApplication::setupResources;
+};
+
+class ResourceLocations : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        openedLocations.clear();
+        root = std::make_unique<Ogre::Root>("", "", "");
+        Ogre::ArchiveManager::getSingleton().addArchiveFactory(&alpha);
+        Ogre::ArchiveManager::getSingleton().addArchiveFactory(&beta);
+    }
+
+    void declare(const std::string& content)
+    {
+        const std::string path = ::testing::TempDir() + "resources_test.cfg";
+        std::ofstream(path) << content;
+        ResourceStep(path).setupResources();
+    }
+
+    RecordingArchiveFactory alpha{"AType"};
+    RecordingArchiveFactory beta{"BType"};
+    std::unique_ptr<Ogre::Root> root;
+};
+
+TEST_F(ResourceLocations, GroupsInNameOrderTypesInNameOrderSameTypeInFileOrder)
+{
+    declare("[Beta]\n"
+            "BType=b1\n"
+            "AType=a1\n"
+            "BType=b2\n"
+            "[Alpha]\n"
+            "BType=x\n"
+            "AType=y\n");
+
+    const std::vector<std::string> expected = {"AType:y", "BType:x", "AType:a1", "BType:b1", "BType:b2"};
+    EXPECT_EQ(openedLocations, expected);
+}
+
+TEST_F(ResourceLocations, AcceptsEverySeparatorAndTrimsBlanks)
+{
+    declare("[G]\nAType = spaced\nAType:colon\nAType\ttab\n");
+
+    const std::vector<std::string> expected = {"AType:spaced", "AType:colon", "AType:tab"};
+    EXPECT_EQ(openedLocations, expected);
+}
+
+TEST_F(ResourceLocations, NoLocationIsSearchedRecursively)
+{
+    declare("[G]\nAType=one\nBType=two\n");
+
+    const auto& locations = Ogre::ResourceGroupManager::getSingleton().getResourceLocationList("G");
+    ASSERT_EQ(locations.size(), 2u);
+    for (const auto& location : locations)
+        EXPECT_FALSE(location.recursive);
+}
+
+TEST_F(ResourceLocations, EmptyFileDeclaresNothing)
+{
+    declare("");
+    EXPECT_TRUE(openedLocations.empty());
+}
+
+TEST_F(ResourceLocations, MissingFileIsAnEngineError)
+{
+    ResourceStep step(::testing::TempDir() + "no_such_resources.cfg");
+    EXPECT_THROW(step.setupResources(), Ogre::FileNotFoundException);
+}
+} // namespace
