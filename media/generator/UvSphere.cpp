@@ -1,0 +1,60 @@
+#include "UvSphere.h"
+
+#include "Tangents.h"
+
+#include <OgreMath.h>
+
+namespace media
+{
+namespace
+{
+
+void appendVertices(MeshPart& part, const SphereShape& shape)
+{
+    for (int ring = 0; ring <= shape.rings; ++ring)
+    {
+        const float theta = Ogre::Math::PI * ring / shape.rings;
+        for (int segment = 0; segment <= shape.segments; ++segment)
+        {
+            const float phi = Ogre::Math::TWO_PI * segment / shape.segments;
+            const Ogre::Vector3 local(std::sin(theta) * std::sin(phi), std::cos(theta),
+                                      std::sin(theta) * std::cos(phi));
+            Vertex v;
+            v.normal = shape.orientation * local;
+            v.position = shape.centre + v.normal * shape.radius;
+            v.uv = Ogre::Vector2(float(segment) / shape.segments, float(ring) / shape.rings);
+            part.vertices.push_back(v);
+        }
+    }
+}
+
+// Counter-clockwise seen from outside. At the poles a ring collapses to one point, so each quad of the
+// first and last ring keeps only its one non-degenerate triangle.
+void appendTriangles(MeshPart& part, const SphereShape& shape, std::uint32_t first)
+{
+    const std::uint32_t row = shape.segments + 1;
+    for (int ring = 0; ring < shape.rings; ++ring)
+        for (int segment = 0; segment < shape.segments; ++segment)
+        {
+            const std::uint32_t a = first + ring * row + segment;
+            const std::uint32_t b = a + row;
+            const std::uint32_t c = b + 1;
+            const std::uint32_t d = a + 1;
+            if (ring != shape.rings - 1)
+                part.addTriangle(a, b, c);
+            if (ring != 0)
+                part.addTriangle(a, c, d);
+        }
+}
+
+} // namespace
+
+void appendUvSphere(MeshPart& part, const SphereShape& shape)
+{
+    const auto first = static_cast<std::uint32_t>(part.vertices.size());
+    appendVertices(part, shape);
+    appendTriangles(part, shape, first);
+    computeTangents(part);
+}
+
+} // namespace media
