@@ -1,0 +1,160 @@
+#include "DemoRun.h"
+
+#include <X11/Xlib.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace e2e
+{
+
+namespace
+{
+// Long enough for OIS, which reads input once a frame, to see the key down in a frame of its own.
+const int HOLD_FRAMES = 2;
+const milliseconds MIN_HOLD(150);
+// A command changes what the next frame draws; the frames counted may include one already being drawn.
+const int FRAMES_UNTIL_SHOWN = 3;
+const int MOUSE_STEPS = 4;
+} // namespace
+
+DemoRun::DemoRun(const std::filesystem::path& runDirectory, const std::string& program, Timeouts timeouts)
+    : mTimeouts(timeouts), mFolder(runDirectory, program),
+      mClient(std::make_unique<XClient>(mServer.display())), mInput(mClient->raw())
+{
+}
+
+void DemoRun::start()
+{
+    Launch launch;
+    launch.executable = mFolder.executable().string();
+    launch.workingDirectory = mFolder.path().string();
+    launch.environment = {{"DISPLAY", mServer.display()}, {"LIBGL_ALWAYS_SOFTWARE", "1"}};
+    launch.stdoutPath = mFolder.file("stdout.log").string();
+    launch.stderrPath = mFolder.file("stderr.log").string();
+    mProgram = std::make_unique<Process>(launch);
+}
+
+bool DemoRun::running()
+{
+    return mProgram && mProgram->running();
+}
+
+ExitStatus DemoRun::waitForExit()
+{
+    return mProgram->wait(mTimeouts.exit);
+}
+
+std::optional<WindowId> DemoRun::waitForDialog()
+{
+    return mClient->waitForMappedWindow(demo::DIALOG_TITLE, mTimeouts.window, [this] { return !running(); });
+}
+
+void DemoRun::click(WindowId window, int x, int y) const
+{
+    const Geometry g = mClient->geometry(window);
+    mInput.moveTo(g.x + x, g.y + y);
+    mInput.buttonDown(Button1);
+    std::this_thread::sleep_for(milliseconds(50));
+    mInput.buttonUp(Button1);
+}
+
+void DemoRun::accept()
+{
+    const auto dialog = waitForDialog();
+    if (!dialog)
+        throw std::runtime_error("no configuration dialog appeared");
+    click(*dialog, demo::ACCEPT_X, demo::ACCEPT_Y);
+}
+
+void DemoRun::cancel()
+{
+    const auto dialog = waitForDialog();
+    if (!dialog)
+        throw std::runtime_error("no configuration dialog appeared");
+    click(*dialog, demo::CANCEL_X, demo::CANCEL_Y);
+}
+
+WindowId DemoRun::waitForRenderWindow()
+{
+    const auto window =
+        mClient->waitForMappedWindow(demo::WINDOW_TITLE, mTimeouts.window, [this] { return !running(); });
+    if (!window)
+        throw std::runtime_error("no render window appeared");
+    mWindow = *window;
+    mFrames = std::make_unique<FrameCounter>(mClient->raw(), mWindow);
+    // The window is mapped before set-up ends; input and overlay exist once frames are coming.
+    if (!waitFrames(FRAMES_UNTIL_SHOWN))
+        throw std::runtime_error("the render window presents no frames");
+    return mWindow;
+}
+
+WindowId DemoRun::startAccepted()
+{
+    start();
+    accept();
+    return waitForRenderWindow();
+}
+
+Image DemoRun::capture() const
+{
+    return mClient->capture(mWindow);
+}
+
+bool DemoRun::waitFrames(int frames)
+{
+    return mFrames->waitFrames(frames, mTimeouts.frames);
+}
+
+void DemoRun::pressKey(KeySym key)
+{
+    mInput.keyDown(key);
+    const auto held = Clock::now();
+    waitFrames(HOLD_FRAMES);
+    std::this_thread::sleep_until(held + MIN_HOLD);
+    mInput.keyUp(key);
+    waitFrames(FRAMES_UNTIL_SHOWN);
+}
+
+bool DemoRun::holdKeyUntil(KeySym key, const std::function<bool()>& done)
+{
+    mInput.keyDown(key);
+    const auto deadline = Clock::now() + mTimeouts.frames;
+    bool reached = false;
+    while (!reached && Clock::now() < deadline && waitFrames(1))
+        reached = done();
+    mInput.keyUp(key);
+    waitFrames(FRAMES_UNTIL_SHOWN);
+    return reached;
+}
+
+void DemoRun::moveMouse(int dx, int dy)
+{
+    for (int step = 0; step < MOUSE_STEPS; ++step)
+    {
+        mInput.moveBy(dx / MOUSE_STEPS, dy / MOUSE_STEPS);
+        waitFrames(1);
+    }
+    waitFrames(FRAMES_UNTIL_SHOWN);
+}
+
+Image DemoRun::settled(const Rect& area)
+{
+    Image previous = capture().crop(area);
+    const auto deadline = Clock::now() + mTimeouts.frames;
+    while (Clock::now() < deadline && waitFrames(1))
+    {
+        Image current = capture().crop(area);
+        if (current == previous)
+            return current;
+        previous = std::move(current);
+    }
+    throw std::runtime_error("the picture does not come to rest");
+}
+
+void DemoRun::requestClose() const
+{
+    mClient->requestClose(mWindow);
+}
+
+} // namespace e2e

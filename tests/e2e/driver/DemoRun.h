@@ -1,0 +1,94 @@
+#pragma once
+
+#include "FrameCounter.h"
+#include "Input.h"
+#include "Process.h"
+#include "RunFolder.h"
+#include "XClient.h"
+#include "Xvfb.h"
+
+#include <memory>
+
+namespace e2e
+{
+
+// What every program shows: the engine's configuration dialog (keys do not work in it, clicks do) and the
+// framework's render window.
+namespace demo
+{
+const char* const DIALOG_TITLE = "Rendering Settings";
+const char* const WINDOW_TITLE = "TutorialApplication Render Window";
+const int DIALOG_WIDTH = 500;
+const int DIALOG_HEIGHT = 380;
+const int ACCEPT_X = 446;
+const int ACCEPT_Y = 353;
+const int CANCEL_X = 380;
+const int CANCEL_Y = 353;
+} // namespace demo
+
+// Generous, since the software renderer on a small machine running tests in parallel is slow; they only
+// bound how long a broken program can hang a test, and no test measures time.
+struct Timeouts
+{
+    milliseconds window{60000};
+    milliseconds frames{30000};
+    milliseconds exit{30000};
+};
+
+// One run of a demo program, as a user at a desktop would have it: its own X server, a fresh copy of its
+// run folder, the program started there, and the dialog, keys, mouse and window driven through X.
+// Standard output and standard error go to "stdout.log" and "stderr.log" in the run folder.
+class DemoRun
+{
+public:
+    DemoRun(const std::filesystem::path& runDirectory, const std::string& program, Timeouts timeouts = {});
+
+    RunFolder& folder() { return mFolder; }
+    const XClient& x() const { return *mClient; }
+    const Input& input() const { return mInput; }
+    const Timeouts& timeouts() const { return mTimeouts; }
+
+    void start();
+    bool running();
+    ExitStatus waitForExit();
+    std::string out() const { return mFolder.read("stdout.log"); }
+    std::string err() const { return mFolder.read("stderr.log"); }
+
+    // The configuration dialog once it is mapped; nullopt if the program ends or shows none in time.
+    std::optional<WindowId> waitForDialog();
+    void click(WindowId window, int x, int y) const;
+    // Waits for the dialog and clicks Accept or Cancel; throws if no dialog appears.
+    void accept();
+    void cancel();
+    // Waits for the render window to be mapped and to present frames; throws if it does not.
+    WindowId waitForRenderWindow();
+    // start(), accept() and waitForRenderWindow().
+    WindowId startAccepted();
+
+    // The following act on the render window found by waitForRenderWindow().
+    WindowId window() const { return mWindow; }
+    Image capture() const;
+    bool waitFrames(int frames);
+    // Presses a key for a few frames, releases it, and waits until frames after the release are shown.
+    void pressKey(KeySym key);
+    // Holds a key down until `done` holds (tested once a frame) or the frame timeout passes; true if done.
+    bool holdKeyUntil(KeySym key, const std::function<bool()>& done);
+    // Moves the mouse by (dx, dy), spread over a few frames as a hand would.
+    void moveMouse(int dx, int dy);
+    // The contents of `area` once two frames in a row show it alike (the camera has come to rest).
+    Image settled(const Rect& area);
+    void requestClose() const;
+
+private:
+    // Declared in the order of need: destruction ends the program before the X server goes.
+    Timeouts mTimeouts;
+    Xvfb mServer;
+    RunFolder mFolder;
+    std::unique_ptr<XClient> mClient;
+    Input mInput;
+    std::unique_ptr<Process> mProgram;
+    WindowId mWindow = 0;
+    std::unique_ptr<FrameCounter> mFrames;
+};
+
+} // namespace e2e

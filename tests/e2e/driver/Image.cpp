@@ -1,0 +1,89 @@
+#include "Image.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace e2e
+{
+
+bool Rgb::near(const Rgb& o, int tolerance) const
+{
+    return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance && std::abs(b - o.b) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c)
+{
+    return os << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+}
+
+bool Rect::operator==(const Rect& o) const
+{
+    return x == o.x && y == o.y && width == o.width && height == o.height;
+}
+
+std::ostream& operator<<(std::ostream& os, const Rect& r)
+{
+    return os << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
+}
+
+Image::Image(int width, int height, Rgb fill)
+    : mWidth(width), mHeight(height), mPixels(static_cast<std::size_t>(width) * height, fill)
+{
+}
+
+Image Image::crop(const Rect& area) const
+{
+    const int x0 = std::clamp(area.x, 0, mWidth);
+    const int y0 = std::clamp(area.y, 0, mHeight);
+    const int x1 = std::clamp(area.right(), x0, mWidth);
+    const int y1 = std::clamp(area.bottom(), y0, mHeight);
+    Image part(x1 - x0, y1 - y0);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            part.set(x - x0, y - y0, at(x, y));
+    return part;
+}
+
+long Image::count(const std::function<bool(Rgb)>& match) const
+{
+    return std::count_if(mPixels.begin(), mPixels.end(), match);
+}
+
+long Image::countNear(Rgb colour, int tolerance) const
+{
+    return count([&](Rgb c) { return c.near(colour, tolerance); });
+}
+
+long Image::countDifferent(const Image& other) const
+{
+    if (mWidth != other.mWidth || mHeight != other.mHeight)
+        return std::max<long>(mPixels.size(), other.mPixels.size());
+    long different = 0;
+    for (std::size_t i = 0; i < mPixels.size(); ++i)
+        different += mPixels[i] != other.mPixels[i];
+    return different;
+}
+
+std::optional<Rect> Image::boundingBox(Rgb background, int tolerance) const
+{
+    int x0 = mWidth, y0 = mHeight, x1 = -1, y1 = -1;
+    for (int y = 0; y < mHeight; ++y)
+        for (int x = 0; x < mWidth; ++x)
+            if (!at(x, y).near(background, tolerance))
+            {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return std::nullopt;
+    return Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+bool Image::operator==(const Image& o) const
+{
+    return mWidth == o.mWidth && mHeight == o.mHeight && mPixels == o.mPixels;
+}
+
+} // namespace e2e

@@ -1,0 +1,62 @@
+#include "Input.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace e2e
+{
+
+Input::Input(XDisplay* display) : mDisplay(display)
+{
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(mDisplay, &event, &error, &major, &minor))
+        throw std::runtime_error("the X server has no XTest extension");
+}
+
+void Input::key(KeySym key, bool down) const
+{
+    const KeyCode code = XKeysymToKeycode(mDisplay, key);
+    if (code == 0)
+        throw std::runtime_error("no key for keysym " + std::to_string(key));
+    XTestFakeKeyEvent(mDisplay, code, down, CurrentTime);
+    XFlush(mDisplay);
+}
+
+void Input::keyDown(KeySym key) const
+{
+    this->key(key, true);
+}
+
+void Input::keyUp(KeySym key) const
+{
+    this->key(key, false);
+}
+
+void Input::buttonDown(unsigned button) const
+{
+    XTestFakeButtonEvent(mDisplay, button, True, CurrentTime);
+    XFlush(mDisplay);
+}
+
+void Input::buttonUp(unsigned button) const
+{
+    XTestFakeButtonEvent(mDisplay, button, False, CurrentTime);
+    XFlush(mDisplay);
+}
+
+void Input::moveTo(int x, int y) const
+{
+    XTestFakeMotionEvent(mDisplay, DefaultScreen(mDisplay), x, y, CurrentTime);
+    XFlush(mDisplay);
+}
+
+void Input::moveBy(int dx, int dy) const
+{
+    XTestFakeRelativeMotionEvent(mDisplay, dx, dy, CurrentTime);
+    XFlush(mDisplay);
+}
+
+} // namespace e2e

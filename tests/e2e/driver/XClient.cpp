@@ -1,0 +1,139 @@
+#include "XClient.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <stdexcept>
+
+namespace e2e
+{
+
+namespace
+{
+int ignoreErrors(::Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+int shiftOf(unsigned long mask)
+{
+    int shift = 0;
+    while (mask && !(mask & 1))
+    {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+std::uint8_t channel(unsigned long pixel, unsigned long mask)
+{
+    return static_cast<std::uint8_t>((pixel & mask) >> shiftOf(mask));
+}
+} // namespace
+
+XClient::XClient(const std::string& display) : mDisplay(XOpenDisplay(display.c_str()))
+{
+    if (!mDisplay)
+        throw std::runtime_error("cannot open display " + display);
+    XSetErrorHandler(ignoreErrors);
+}
+
+XClient::~XClient()
+{
+    XCloseDisplay(mDisplay);
+}
+
+std::string XClient::title(WindowId window) const
+{
+    char* name = nullptr;
+    if (!XFetchName(mDisplay, window, &name) || !name)
+        return {};
+    std::string result = name;
+    XFree(name);
+    return result;
+}
+
+std::optional<WindowId> XClient::findWindow(const std::string& title) const
+{
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(mDisplay, DefaultRootWindow(mDisplay), &root, &parent, &children, &count))
+        return std::nullopt;
+    std::optional<WindowId> found;
+    for (unsigned i = 0; i < count && !found; ++i)
+        if (this->title(children[i]) == title)
+            found = children[i];
+    if (children)
+        XFree(children);
+    return found;
+}
+
+std::optional<WindowId> XClient::waitForMappedWindow(const std::string& title, milliseconds timeout,
+                                                     const std::function<bool()>& giveUp) const
+{
+    std::optional<WindowId> window;
+    waitUntil(
+        [&]
+        {
+            window = findWindow(title);
+            return (window && isMapped(*window)) || (giveUp && giveUp());
+        },
+        timeout);
+    if (window && isMapped(*window))
+        return window;
+    return std::nullopt;
+}
+
+bool XClient::isMapped(WindowId window) const
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(mDisplay, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+Geometry XClient::geometry(WindowId window) const
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(mDisplay, window, &attributes))
+        throw std::runtime_error("window is gone");
+    Geometry g{0, 0, attributes.width, attributes.height};
+    ::Window child = 0;
+    XTranslateCoordinates(mDisplay, window, DefaultRootWindow(mDisplay), 0, 0, &g.x, &g.y, &child);
+    return g;
+}
+
+Image XClient::capture(WindowId window) const
+{
+    const Geometry g = geometry(window);
+    XImage* shot = XGetImage(mDisplay, window, 0, 0, g.width, g.height, AllPlanes, ZPixmap);
+    if (!shot)
+        throw std::runtime_error("cannot capture window");
+    Image image(g.width, g.height);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+        {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            image.set(x, y,
+                      {channel(pixel, shot->red_mask), channel(pixel, shot->green_mask),
+                       channel(pixel, shot->blue_mask)});
+        }
+    XDestroyImage(shot);
+    return image;
+}
+
+void XClient::requestClose(WindowId window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(mDisplay, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(mDisplay, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(mDisplay, window, False, NoEventMask, &event);
+    XFlush(mDisplay);
+}
+
+} // namespace e2e

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Process.h"
+
+#include <memory>
+#include <string>
+
+namespace e2e
+{
+
+// A virtual X server of its own on a display number that the server picks (-displayfd), so that tests
+// running in parallel never clash; no window manager. Stopped at destruction.
+class Xvfb
+{
+public:
+    Xvfb();
+    ~Xvfb();
+
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+
+    // The DISPLAY value for clients, for example ":3".
+    const std::string& display() const { return mDisplay; }
+
+private:
+    std::unique_ptr<Process> mServer;
+    std::string mDisplay;
+};
+
+} // namespace e2e

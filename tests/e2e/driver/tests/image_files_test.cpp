@@ -1,0 +1,82 @@
+// Image files: PNG written for textures and the gallery, JPEG sizes read from screenshot files.
+#include "ImageFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+using namespace e2e;
+
+namespace
+{
+const std::filesystem::path FOLDER = std::filesystem::temp_directory_path();
+
+void writeBytes(const std::filesystem::path& path, const std::vector<int>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (int b : bytes)
+        out.put(static_cast<char>(b));
+}
+
+std::string run(const std::string& command)
+{
+    std::string output;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    for (int c; (c = std::fgetc(pipe)) != EOF;)
+        output += static_cast<char>(c);
+    pclose(pipe);
+    return output;
+}
+
+// Start of image, a JFIF segment and a Huffman table before the frame header, as encoders write them.
+const std::vector<int> HEAD = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x06, 'J',  'F',
+                               'I',  'F',  0xFF, 0xC4, 0x00, 0x04, 0x00, 0x00};
+// A frame header of the given type for 1024 x 768 (height first), one component.
+std::vector<int> withFrame(int marker)
+{
+    std::vector<int> bytes = HEAD;
+    bytes.insert(bytes.end(),
+                 {0xFF, marker, 0x00, 0x0B, 0x08, 0x03, 0x00, 0x04, 0x00, 0x01, 0x01, 0x11, 0x00});
+    return bytes;
+}
+} // namespace
+
+TEST(ImageFilesTest, JpegSizeIsReadFromTheFrameHeader)
+{
+    const auto path = FOLDER / "e2e-size-test.jpg";
+    for (int marker : {0xC0, 0xC1, 0xC2})
+    {
+        writeBytes(path, withFrame(marker));
+        EXPECT_EQ(jpegSize(path.string()), std::make_pair(1024, 768)) << std::hex << marker;
+    }
+
+    writeBytes(path, HEAD);
+    EXPECT_EQ(jpegSize(path.string()), std::nullopt);
+    writeBytes(path, {0x89, 'P', 'N', 'G'});
+    EXPECT_EQ(jpegSize(path.string()), std::nullopt);
+    std::filesystem::remove(path);
+    EXPECT_EQ(jpegSize(path.string()), std::nullopt);
+}
+
+TEST(ImageFilesTest, JpegSizeMatchesARealEncoder)
+{
+    const auto path = FOLDER / "e2e-real-test.jpg";
+    run("convert -size 321x123 xc:red " + path.string());
+    EXPECT_EQ(jpegSize(path.string()), std::make_pair(321, 123));
+    std::filesystem::remove(path);
+}
+
+TEST(ImageFilesTest, PngHoldsTheImagesPixels)
+{
+    const auto path = FOLDER / "e2e-png-test.png";
+    Image image(3, 2, {0, 0, 255});
+    image.set(2, 1, {255, 128, 0});
+
+    savePng(image, path.string());
+
+    EXPECT_EQ(run("identify -format '%w %h %[pixel:p{0,0}] %[pixel:p{2,1}]' " + path.string()),
+              "3 2 srgb(0,0,255) srgb(255,128,0)");
+    std::filesystem::remove(path);
+}
