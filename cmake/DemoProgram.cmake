@@ -15,11 +15,12 @@ function(add_demo_program NAME)
     demo_warnings(${NAME})
     add_dependencies(${NAME} media)
 
-    # Written only when absent: the user's edits and the settings the dialog saves survive a rebuild.
-    add_custom_command(TARGET ${NAME} POST_BUILD
+    # Checked at every build and written only when absent: the user's edits and the settings the dialog
+    # saves survive a rebuild, and a deleted file comes back with its default.
+    add_custom_target(${NAME}RunFolder ALL
         COMMAND ${CMAKE_COMMAND} -DFROM=${DEMO_CONFIG_DIR}
                 -DMATERIAL=${PROJECT_SOURCE_DIR}/config/programs/${NAME}/material.txt
                 -DTO=${run_dir} -P ${PROJECT_SOURCE_DIR}/cmake/CopyIfAbsent.cmake
         VERBATIM)
-    set_property(GLOBAL APPEND PROPERTY DEMO_PROGRAMS ${NAME})
+    add_dependencies(${NAME} ${NAME}RunFolder)
 endfunction()
