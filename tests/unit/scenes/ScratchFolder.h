@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// A fresh, empty working directory for one test, with or without a material-selection file; the
+// previous working directory comes back and the folder is removed at the end.
+class ScratchFolder
+{
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    void writeMaterialFile(const std::string& materialName) const;
+
+private:
+    std::filesystem::path mPrevious;
+    std::filesystem::path mFolder;
+};
