@@ -1,5 +1,7 @@
 #include "CylinderMapping.h"
 
+#include "VertexCleanup.h"
+
 #include <OgreMath.h>
 
 #include <map>
@@ -58,6 +60,7 @@ void applyCylinderMapping(MeshPart& part, float radius)
 {
     mapVertices(part, radius);
     splitSeam(part);
+    removeUnusedVertices(part);
 }
 
 } // namespace media

@@ -73,8 +73,7 @@ float ear(const Vector3& p)
     const Ogre::Quaternion frame(along, facing.crossProduct(along), facing);
     const Vector3 root(12, 3, -1.5f);
     const float plate = orientedEllipsoid(p, root + along * 3.5f, frame, Vector3(7.5f, 3.4f, 1.3f));
-    const float hollow =
-        orientedEllipsoid(p, root + along * 4 + facing * 1.1f, frame, Vector3(5.2f, 2.1f, 0.8f));
+    const float hollow = orientedEllipsoid(p, root + along * 6 + facing * 1.1f, frame, Vector3(4, 2, 0.8f));
     return smoothSubtract(plate, hollow, 0.6f);
 }
 
@@ -90,7 +89,7 @@ float skin(const Vector3& point)
     d = smoothUnion(d, ear(p), 2);
     d = smoothSubtract(d, eyeSocket(p), 1.5f);
     d = smoothSubtract(d, mouth(p), 1.2f);
-    return smoothSubtract(d, nostril(p), 0.5f);
+    return smoothSubtract(d, nostril(p), 0.9f);
 }
 
 Ogre::AxisAlignedBox skinBounds()
@@ -103,8 +102,9 @@ float teeth(const Vector3& point)
 {
     const Vector3 p = mirrored(point);
     const float tusk = taperedCapsule(p, Vector3(3.4f, -10, 11.6f), Vector3(3.9f, -5.6f, 13.3f), 0.95f, 0.2f);
-    float row = ellipsoid(p, Vector3(0.8f, -8.6f, 12.4f), Vector3(0.75f, 1.1f, 0.6f));
-    row = std::min(row, ellipsoid(p, Vector3(2.3f, -8.6f, 12), Vector3(0.7f, 1, 0.6f)));
+    // Apart by two cells of the grid or more, so that neighbours do not pinch together.
+    float row = ellipsoid(p, Vector3(0.8f, -8.6f, 12.4f), Vector3(0.55f, 1.1f, 0.6f));
+    row = std::min(row, ellipsoid(p, Vector3(2.3f, -8.6f, 12), Vector3(0.55f, 1, 0.6f)));
     return smoothUnion(tusk, row, 0.3f);
 }
 

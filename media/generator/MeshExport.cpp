@@ -1,6 +1,7 @@
 #include "MeshExport.h"
 
 #include <OgreHardwareBufferManager.h>
+#include <OgreMaterialManager.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
 #include <OgreMeshSerializer.h>
@@ -65,6 +66,17 @@ Ogre::AxisAlignedBox boundsOf(const std::vector<MeshPart>& parts)
     return box;
 }
 
+// A sub-mesh stores its material as a reference, and the file the referenced material's name: the
+// generator has no materials of its own, so it makes empty ones to be named.
+Ogre::MaterialPtr placeholderMaterial(const std::string& name)
+{
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+    Ogre::MaterialPtr material =
+        materials.getByName(name, Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME);
+    return material ? material
+                    : materials.create(name, Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME);
+}
+
 float radiusOf(const std::vector<MeshPart>& parts)
 {
     float squared = 0;
@@ -86,7 +98,7 @@ void exportMesh(const std::vector<MeshPart>& parts, const std::string& path)
         sub->useSharedVertices = false;
         sub->vertexData = makeVertexData(part.vertices);
         fillIndexData(*sub->indexData, part);
-        sub->setMaterialName(part.material);
+        sub->setMaterial(placeholderMaterial(part.material));
     }
     mesh->_setBounds(boundsOf(parts), false);
     mesh->_setBoundingSphereRadius(radiusOf(parts));

@@ -14,7 +14,7 @@ namespace
 // Fine enough that the smooth blends stay smooth; coarse enough for some twenty thousand triangles.
 constexpr float SKIN_CELL = 0.65f;
 // The teeth are small: a finer grid keeps their tips.
-constexpr float TEETH_CELL = 0.25f;
+constexpr float TEETH_CELL = 0.2f;
 constexpr float HEAD_RADIUS = 13;
 
 MeshPart mappedSurface(const sdf::Field& field, const Ogre::AxisAlignedBox& box, float cell)

@@ -67,8 +67,11 @@ bool cellVertex(const Grid& grid, int i, int j, int k, Ogre::Vector3& out)
     if (crossings == 0)
         return false;
     Ogre::Vector3 p = sum / float(crossings);
-    const Ogre::Vector3 low = grid.point(i, j, k);
-    const Ogre::Vector3 high = grid.point(i + 1, j + 1, k + 1);
+    // A margin keeps the vertices of neighbouring cells apart even where both would reach their common
+    // face, as they do where the surface passes through a grid point.
+    const Ogre::Vector3 margin(grid.cell() * 0.02f);
+    const Ogre::Vector3 low = grid.point(i, j, k) + margin;
+    const Ogre::Vector3 high = grid.point(i + 1, j + 1, k + 1) - margin;
     for (int step = 0; step < 3; ++step)
     {
         const Ogre::Vector3 g = sdf::gradient(grid.field(), p, grid.cell() * 0.05f) / (grid.cell() * 0.1f);

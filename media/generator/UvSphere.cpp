@@ -1,6 +1,7 @@
 #include "UvSphere.h"
 
 #include "Tangents.h"
+#include "VertexCleanup.h"
 
 #include <OgreMath.h>
 
@@ -14,15 +15,21 @@ void appendVertices(MeshPart& part, const SphereShape& shape)
     for (int ring = 0; ring <= shape.rings; ++ring)
     {
         const float theta = Ogre::Math::PI * ring / shape.rings;
+        const bool pole = ring == 0 || ring == shape.rings;
+        // Exact zeros at the poles and the same angle at both ends of a ring, so that the vertices that
+        // the texture seam and the poles duplicate share their positions and the surface has no cracks.
+        const float ringRadius = pole ? 0 : std::sin(theta);
         for (int segment = 0; segment <= shape.segments; ++segment)
         {
-            const float phi = Ogre::Math::TWO_PI * segment / shape.segments;
-            const Ogre::Vector3 local(std::sin(theta) * std::sin(phi), std::cos(theta),
-                                      std::sin(theta) * std::cos(phi));
+            const float phi = Ogre::Math::TWO_PI * (segment % shape.segments) / shape.segments;
+            const Ogre::Vector3 local(ringRadius * std::sin(phi), std::cos(theta),
+                                      ringRadius * std::cos(phi));
             Vertex v;
             v.normal = shape.orientation * local;
             v.position = shape.centre + v.normal * shape.radius;
-            v.uv = Ogre::Vector2(float(segment) / shape.segments, float(ring) / shape.rings);
+            // A pole vertex serves one triangle: the middle of that triangle's span of u suits it best.
+            const float u = (segment + (pole ? 0.5f : 0.0f)) / shape.segments;
+            v.uv = Ogre::Vector2(u, float(ring) / shape.rings);
             part.vertices.push_back(v);
         }
     }
@@ -54,6 +61,7 @@ void appendUvSphere(MeshPart& part, const SphereShape& shape)
     const auto first = static_cast<std::uint32_t>(part.vertices.size());
     appendVertices(part, shape);
     appendTriangles(part, shape, first);
+    removeUnusedVertices(part);
     computeTangents(part);
 }
 

@@ -1,0 +1,109 @@
+// The generator as the build runs it: what it writes, that it writes the same bytes every time, and how
+// it fails.
+#include <OgreString.h>
+#include <OgreStringConverter.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+namespace media_test
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class ScratchFolder
+{
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "media-run-XXXXXX").string();
+        mPath = mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() { fs::remove_all(mPath); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const fs::path& path() const { return mPath; }
+
+private:
+    fs::path mPath;
+};
+
+int runGenerator(const std::string& arguments, const fs::path& errors)
+{
+    const std::string command =
+        std::string("'") + MEDIA_GENERATOR + "' " + arguments + " 2> '" + errors.string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string contentsOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> filesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string generateInto(const ScratchFolder& folder, const fs::path& errors)
+{
+    return std::to_string(
+        runGenerator("'" + folder.path().string() + "' '" + MEDIA_GENERATOR_CODEC + "'", errors));
+}
+
+TEST(Generator, WritesTheListedFilesWithTheSameBytesEveryRun)
+{
+    const ScratchFolder first, second, logs;
+    ASSERT_EQ(generateInto(first, logs.path() / "first"), "0") << contentsOf(logs.path() / "first");
+    ASSERT_EQ(generateInto(second, logs.path() / "second"), "0") << contentsOf(logs.path() / "second");
+
+    const Ogre::StringVector listed = Ogre::StringUtil::split(DEMO_MEDIA_FILES, ",");
+    EXPECT_EQ(filesIn(first.path()), std::set<std::string>(listed.begin(), listed.end()))
+        << "the build must track every file the generator writes";
+    for (const std::string& name : filesIn(first.path()))
+        EXPECT_TRUE(contentsOf(first.path() / name) == contentsOf(second.path() / name)) << name;
+    EXPECT_TRUE(contentsOf(logs.path() / "first").empty()) << "a successful run prints nothing";
+}
+
+struct FailureCase
+{
+    const char* name;
+    std::string arguments;
+    int status;
+};
+
+class GeneratorFailure : public ::testing::TestWithParam<FailureCase>
+{
+};
+
+TEST_P(GeneratorFailure, ExitsWithAStatusAndAMessage)
+{
+    const ScratchFolder logs;
+    EXPECT_EQ(runGenerator(GetParam().arguments, logs.path() / "errors"), GetParam().status);
+    EXPECT_FALSE(contentsOf(logs.path() / "errors").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, GeneratorFailure,
+    ::testing::Values(FailureCase{"NoArguments", "", 2},
+                      FailureCase{"MissingFolder",
+                                  std::string("/nonexistent/media '") + MEDIA_GENERATOR_CODEC + "'", 1},
+                      FailureCase{"MissingCodec", "/tmp /nonexistent/Codec_None", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace media_test
