@@ -103,7 +103,7 @@ Image DemoRun::capture() const
 
 bool DemoRun::waitFrames(int frames)
 {
-    return mFrames->waitFrames(frames, mTimeouts.frames);
+    return mFrames->waitFrames(frames, mTimeouts.frames, [this] { return !running(); });
 }
 
 void DemoRun::pressKey(KeySym key)

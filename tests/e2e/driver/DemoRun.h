@@ -68,6 +68,7 @@ public:
     // The following act on the render window found by waitForRenderWindow().
     WindowId window() const { return mWindow; }
     Image capture() const;
+    // False if the frames do not come: the program is slow beyond the timeout, hangs or has ended.
     bool waitFrames(int frames);
     // Presses a key for a few frames, releases it, and waits until frames after the release are shown.
     void pressKey(KeySym key);

@@ -46,12 +46,12 @@ int FrameCounter::collect(milliseconds wait)
     return reports;
 }
 
-bool FrameCounter::waitFrames(int frames, milliseconds timeout)
+bool FrameCounter::waitFrames(int frames, milliseconds timeout, const std::function<bool()>& giveUp)
 {
     const auto deadline = Clock::now() + timeout;
     collect(milliseconds(0));
     int seen = 0;
-    while (seen < frames && Clock::now() < deadline)
+    while (seen < frames && Clock::now() < deadline && !(giveUp && giveUp()))
         seen += collect(milliseconds(50));
     return seen >= frames;
 }

@@ -19,8 +19,9 @@ public:
     FrameCounter(const FrameCounter&) = delete;
     FrameCounter& operator=(const FrameCounter&) = delete;
 
-    // Waits until `frames` more frames have been presented; false if that takes longer than `timeout`.
-    bool waitFrames(int frames, milliseconds timeout);
+    // Waits until `frames` more frames have been presented; false if that takes longer than `timeout`
+    // or once `giveUp` holds (the program has ended, say).
+    bool waitFrames(int frames, milliseconds timeout, const std::function<bool()>& giveUp = {});
 
 private:
     // Takes the damage reports that have arrived, waiting at most `wait`; the number of them.

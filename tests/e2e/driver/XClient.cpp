@@ -38,6 +38,9 @@ XClient::XClient(const std::string& display) : mDisplay(XOpenDisplay(display.c_s
     if (!mDisplay)
         throw std::runtime_error("cannot open display " + display);
     XSetErrorHandler(ignoreErrors);
+    mProtocols = XInternAtom(mDisplay, "WM_PROTOCOLS", False);
+    mDeleteWindow = XInternAtom(mDisplay, "WM_DELETE_WINDOW", False);
+    XSync(mDisplay, False);
 }
 
 XClient::~XClient()
@@ -128,9 +131,9 @@ void XClient::requestClose(WindowId window) const
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(mDisplay, "WM_PROTOCOLS", False);
+    event.xclient.message_type = mProtocols;
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(mDisplay, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[0] = static_cast<long>(mDeleteWindow);
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(mDisplay, window, False, NoEventMask, &event);
     XFlush(mDisplay);

@@ -19,8 +19,11 @@ struct Geometry
 };
 
 // A connection to an X server that looks at windows as a window manager or a screen grabber would.
-// X errors (a window that went away meanwhile) do not end the test process: the call that met one
-// reports it by its result or by std::runtime_error.
+// Made before the program starts, it makes the window-manager protocol's names exist on the server, as
+// a desktop's window manager has: the engine looks WM_DELETE_WINDOW up without creating it, and on a bare
+// server would otherwise register a null close protocol for its window. X errors (a window that went away
+// meanwhile) do not end the test process: the call that met one reports it by its result or by
+// std::runtime_error.
 class XClient
 {
 public:
@@ -48,6 +51,8 @@ public:
 
 private:
     XDisplay* mDisplay;
+    unsigned long mProtocols;    // the WM_PROTOCOLS atom
+    unsigned long mDeleteWindow; // the WM_DELETE_WINDOW atom
 };
 
 } // namespace e2e

@@ -1,0 +1,91 @@
+#include "TiskavarTest.h"
+
+#include "ImageFiles.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+
+TiskavarTest::TiskavarTest() : run(fs::path(E2E_RUN_DIR) / "Tiskavar", "Tiskavar") {}
+
+void TiskavarTest::TearDown()
+{
+    if (!HasFailure())
+        return;
+    run.folder().keep();
+    if (run.window() && run.running())
+    {
+        try
+        {
+            savePng(run.capture(), run.folder().file("failure.png").string());
+        }
+        catch (const std::exception& e)
+        {
+            std::cout << "no screenshot: " << e.what() << "\n";
+        }
+    }
+    std::cout << "run folder kept: " << run.folder().path().string() << "\n"
+              << "standard output:\n"
+              << run.out() << "standard error:\n"
+              << run.err();
+}
+
+void TiskavarTest::useTestMaterial(const std::string& material)
+{
+    const fs::path media = run.folder().file(TEST_MEDIA);
+    fs::create_directories(media);
+    fs::copy_file(fs::path(E2E_MEDIA_DIR) / "E2E.material", media / "E2E.material");
+    run.folder().addResourceLocation(media);
+    run.folder().write("material.txt", material);
+}
+
+bool TiskavarTest::startAccepted()
+{
+    try
+    {
+        run.startAccepted();
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        ADD_FAILURE() << e.what() << "; the program: " << run.waitForExit();
+        return false;
+    }
+}
+
+namespace regions
+{
+Rect scene(const Image& window)
+{
+    return {window.width() / 4, 0, window.width() / 2, window.height()};
+}
+
+Rect topRight(const Image& window)
+{
+    return {window.width() * 3 / 4, 0, window.width() / 4, window.height() / 3};
+}
+
+Rect bottomLeft(const Image& window)
+{
+    return {0, window.height() / 2, window.width() / 4, window.height() / 2};
+}
+} // namespace regions
+
+std::optional<std::pair<double, double>> centroid(const Image& image, Rgb colour)
+{
+    double sumX = 0, sumY = 0;
+    long count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.at(x, y) == colour)
+            {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+    if (count == 0)
+        return std::nullopt;
+    return std::make_pair(sumX / count, sumY / count);
+}

@@ -1,0 +1,75 @@
+// Tiskavar from start to end: the dialog, the window and the scene it shows, and the ways it ends.
+#include "TiskavarTest.h"
+
+#include <X11/keysym.h>
+
+using namespace e2e;
+
+namespace
+{
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+} // namespace
+
+TEST_F(TiskavarTest, CancelledDialogEndsQuietlyWithoutAWindow)
+{
+    run.start();
+    run.cancel();
+
+    // Watched until the program ends: a render window that appears at any moment is a fault.
+    EXPECT_EQ(
+        run.x().waitForMappedWindow(demo::WINDOW_TITLE, run.timeouts().exit, [&] { return !run.running(); }),
+        std::nullopt);
+    EXPECT_TRUE(run.waitForExit().exitedWith(0)) << run.waitForExit();
+    EXPECT_EQ(run.err(), "");
+    EXPECT_FALSE(contains(run.out(), "El material a usar es: "));
+}
+
+TEST_F(TiskavarTest, AcceptedDialogShowsTheHeadWithTheSelectedMaterialOnEveryPart)
+{
+    useTestMaterial("E2E/FlatRed");
+    ASSERT_TRUE(startAccepted());
+
+    const Geometry window = run.x().geometry(run.window());
+    EXPECT_EQ(run.x().title(run.window()), "TutorialApplication Render Window");
+    EXPECT_EQ(window.width, 1024); // ogre.cfg's "Video Mode" as shipped
+    EXPECT_EQ(window.height, 768);
+
+    const Image shot = run.capture();
+    const Image scene = shot.crop(regions::scene(shot));
+    const auto head = scene.boundingBox(BLACK);
+    ASSERT_TRUE(head) << "nothing drawn";
+    // Any part left with its own material, or shaded, would show another colour than the flat red.
+    EXPECT_EQ(scene.count([](Rgb c) { return c != BLACK && c != FLAT_RED; }), 0);
+    EXPECT_GT(head->area(), scene.bounds().area() / 10);
+    const Rect inWindow{head->x + regions::scene(shot).x, head->y, head->width, head->height};
+    EXPECT_NEAR(inWindow.centreX(), shot.width() / 2, shot.width() / 20) << inWindow;
+    EXPECT_NEAR(inWindow.centreY(), shot.height() / 2, shot.height() / 20) << inWindow;
+
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(run.waitForExit().exitedWith(0)) << run.waitForExit();
+    // Only the program's own lines: no engine log line on the console, no warning about the scene.
+    EXPECT_EQ(run.out(), "El material a usar es: E2E/FlatRed\n");
+    EXPECT_EQ(run.err(), "");
+    EXPECT_TRUE(contains(run.folder().read("Ogre.log"), "*** Initializing OIS ***"));
+}
+
+TEST_F(TiskavarTest, CloseRequestOfTheWindowManagerEndsTheProgram)
+{
+    // A size of its own in ogre.cfg, which the dialog shows and Accept keeps.
+    std::string settings = run.folder().read("ogre.cfg");
+    settings.replace(settings.find("1024 x 768"), 10, "800 x 600");
+    run.folder().write("ogre.cfg", settings);
+    ASSERT_TRUE(startAccepted());
+    const Geometry window = run.x().geometry(run.window());
+    EXPECT_EQ(window.width, 800);
+    EXPECT_EQ(window.height, 600);
+
+    run.requestClose();
+
+    const ExitStatus status = run.waitForExit();
+    EXPECT_TRUE(status.exitedWith(0)) << status;
+    EXPECT_EQ(run.err(), "");
+}
