@@ -74,7 +74,9 @@ protected:
 
     void declare(const std::string& content)
     {
-        const std::string path = ::testing::TempDir() + "resources_test.cfg";
+        // Tests run in parallel processes: each writes a file of its own.
+        const std::string path =
+            ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".cfg";
         std::ofstream(path) << content;
         ResourceStep(path).setupResources();
     }
