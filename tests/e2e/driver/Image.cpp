@@ -66,10 +66,22 @@ long Image::countDifferent(const Image& other) const
 
 std::optional<Rect> Image::boundingBox(Rgb background, int tolerance) const
 {
+    return boxOf([&](int x, int y) { return !at(x, y).near(background, tolerance); });
+}
+
+std::optional<Rect> Image::differenceBox(const Image& other) const
+{
+    if (mWidth != other.mWidth || mHeight != other.mHeight)
+        return bounds();
+    return boxOf([&](int x, int y) { return at(x, y) != other.at(x, y); });
+}
+
+std::optional<Rect> Image::boxOf(const std::function<bool(int, int)>& inside) const
+{
     int x0 = mWidth, y0 = mHeight, x1 = -1, y1 = -1;
     for (int y = 0; y < mHeight; ++y)
         for (int x = 0; x < mWidth; ++x)
-            if (!at(x, y).near(background, tolerance))
+            if (inside(x, y))
             {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);

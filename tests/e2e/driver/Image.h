@@ -58,11 +58,14 @@ public:
     long countDifferent(const Image& other) const;
     // The smallest rectangle holding every pixel that is not near `background`, if there is any.
     std::optional<Rect> boundingBox(Rgb background, int tolerance = 0) const;
+    // The smallest rectangle holding every pixel at which this image and `other`, of the same size, differ.
+    std::optional<Rect> differenceBox(const Image& other) const;
 
     bool operator==(const Image& o) const;
     bool operator!=(const Image& o) const { return !(*this == o); }
 
 private:
+    std::optional<Rect> boxOf(const std::function<bool(int x, int y)>& inside) const;
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * mWidth + x; }
 
     int mWidth = 0;

@@ -1,0 +1,71 @@
+// Tiskavar's camera flies with W, A, S, D and turns with the mouse: the head moves on the screen accordingly.
+#include "TiskavarTest.h"
+
+#include <X11/keysym.h>
+
+using namespace e2e;
+
+namespace
+{
+// Where the flat-red head is in the window and how much of it shows. The overlay has no such red.
+struct View
+{
+    long pixels = 0;
+    double x = 0, y = 0;
+};
+
+View look(DemoRun& run)
+{
+    const Image shot = run.capture();
+    const auto centre = centroid(shot, FLAT_RED);
+    return centre ? View{shot.countNear(FLAT_RED), centre->first, centre->second} : View{};
+}
+
+// Far enough to tell a move from noise, near enough to keep the head in view.
+const double SHIFT = 8;
+const double GROWTH = 0.05;
+
+struct KeyMove
+{
+    const char* what;
+    KeySym key;
+    bool (*moved)(const View& before, const View& now);
+};
+
+const KeyMove KEY_MOVES[] = {
+    {"W flies forward: the head grows", XK_w,
+     [](const View& b, const View& n) { return n.pixels > b.pixels * (1 + GROWTH); }},
+    {"S flies back: the head shrinks", XK_s,
+     [](const View& b, const View& n) { return n.pixels < b.pixels * (1 - GROWTH); }},
+    {"A flies left: the head moves right", XK_a,
+     [](const View& b, const View& n) { return n.x > b.x + SHIFT; }},
+    {"D flies right: the head moves left", XK_d,
+     [](const View& b, const View& n) { return n.x < b.x - SHIFT; }},
+};
+} // namespace
+
+TEST_F(TiskavarTest, KeysFlyAndTheMouseTurnsTheCamera)
+{
+    useTestMaterial("E2E/FlatRed");
+    ASSERT_TRUE(startAccepted());
+    const auto scene = [&] { return regions::scene(run.capture()); };
+
+    for (const KeyMove& move : KEY_MOVES)
+    {
+        run.settled(scene());
+        const View before = look(run);
+        ASSERT_GT(before.pixels, 0) << "the head is out of view before: " << move.what;
+        EXPECT_TRUE(run.holdKeyUntil(move.key, [&] { return move.moved(before, look(run)); })) << move.what;
+    }
+
+    run.settled(scene());
+    const View before = look(run);
+    run.moveMouse(40, 0);
+    const View turned = look(run);
+    EXPECT_LT(turned.x, before.x - SHIFT) << "moving the mouse right does not turn the camera right";
+    run.moveMouse(0, 40);
+    EXPECT_LT(look(run).y, turned.y - SHIFT) << "moving the mouse down does not turn the camera down";
+
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(run.waitForExit().exitedWith(0));
+}
