@@ -72,8 +72,8 @@ float ear(const Vector3& p)
     const Vector3 facing = (Vector3::UNIT_Z - along * along.z).normalisedCopy();
     const Ogre::Quaternion frame(along, facing.crossProduct(along), facing);
     const Vector3 root(12, 3, -1.5f);
-    const float plate = orientedEllipsoid(p, root + along * 3.5f, frame, Vector3(7.5f, 3.4f, 1.3f));
-    const float hollow = orientedEllipsoid(p, root + along * 6 + facing * 1.1f, frame, Vector3(4, 2, 0.8f));
+    const float plate = orientedEllipsoid(p, root + along * 3.5f, frame, Vector3(7.5f, 3.4f, 1.6f));
+    const float hollow = orientedEllipsoid(p, root + along * 6 + facing * 1.5f, frame, Vector3(4, 2, 0.8f));
     return smoothSubtract(plate, hollow, 0.6f);
 }
 

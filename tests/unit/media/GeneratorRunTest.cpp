@@ -1,7 +1,6 @@
 // The generator as the build runs it: what it writes, that it writes the same bytes every time, and how
 // it fails.
 #include <OgreString.h>
-#include <OgreStringConverter.h>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sstream>
+#include <sys/wait.h>
 
 namespace media_test
 {
@@ -59,17 +58,16 @@ std::set<std::string> filesIn(const fs::path& folder)
     return names;
 }
 
-std::string generateInto(const ScratchFolder& folder, const fs::path& errors)
+int generateInto(const ScratchFolder& folder, const fs::path& errors)
 {
-    return std::to_string(
-        runGenerator("'" + folder.path().string() + "' '" + MEDIA_GENERATOR_CODEC + "'", errors));
+    return runGenerator("'" + folder.path().string() + "' '" + MEDIA_GENERATOR_CODEC + "'", errors);
 }
 
 TEST(Generator, WritesTheListedFilesWithTheSameBytesEveryRun)
 {
     const ScratchFolder first, second, logs;
-    ASSERT_EQ(generateInto(first, logs.path() / "first"), "0") << contentsOf(logs.path() / "first");
-    ASSERT_EQ(generateInto(second, logs.path() / "second"), "0") << contentsOf(logs.path() / "second");
+    ASSERT_EQ(generateInto(first, logs.path() / "first"), 0) << contentsOf(logs.path() / "first");
+    ASSERT_EQ(generateInto(second, logs.path() / "second"), 0) << contentsOf(logs.path() / "second");
 
     const Ogre::StringVector listed = Ogre::StringUtil::split(DEMO_MEDIA_FILES, ",");
     EXPECT_EQ(filesIn(first.path()), std::set<std::string>(listed.begin(), listed.end()))
@@ -84,26 +82,37 @@ struct FailureCase
     const char* name;
     std::string arguments;
     int status;
+    // What the message must name so that the user knows what to fix.
+    std::string culprit;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class GeneratorFailure : public ::testing::TestWithParam<FailureCase>
 {
 };
 
-TEST_P(GeneratorFailure, ExitsWithAStatusAndAMessage)
+TEST_P(GeneratorFailure, ExitsWithAStatusAndAMessageNamingTheCulprit)
 {
     const ScratchFolder logs;
     EXPECT_EQ(runGenerator(GetParam().arguments, logs.path() / "errors"), GetParam().status);
-    EXPECT_FALSE(contentsOf(logs.path() / "errors").empty());
+    EXPECT_NE(contentsOf(logs.path() / "errors").find(GetParam().culprit), std::string::npos)
+        << contentsOf(logs.path() / "errors");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, GeneratorFailure,
-    ::testing::Values(FailureCase{"NoArguments", "", 2},
-                      FailureCase{"MissingFolder",
-                                  std::string("/nonexistent/media '") + MEDIA_GENERATOR_CODEC + "'", 1},
-                      FailureCase{"MissingCodec", "/tmp /nonexistent/Codec_None", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+const std::string CODEC = MEDIA_GENERATOR_CODEC;
+
+INSTANTIATE_TEST_SUITE_P(Arguments, GeneratorFailure,
+                         ::testing::Values(FailureCase{"NoArguments", "", 2, "usage"},
+                                           FailureCase{"MissingFolder", "/nonexistent/media '" + CODEC + "'",
+                                                       1, "/nonexistent/media"},
+                                           FailureCase{"MissingCodec",
+                                                       "/nonexistent/media /nonexistent/Codec_None", 1,
+                                                       "Codec_None"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace media_test

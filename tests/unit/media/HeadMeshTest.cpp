@@ -25,20 +25,21 @@ class HeadMesh : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        mesh = new Ogre::MeshPtr(loadMesh("ogrehead.mesh"));
+        mesh = loadMesh("ogrehead.mesh");
         const std::vector<std::string> materials = materialNamesInFile("ogrehead.mesh");
         for (std::size_t i = 0; i < materials.size(); ++i)
-            parts[materials[i]] = readSubMesh(*(*mesh)->getSubMesh(i));
+            parts[materials[i]] = readSubMesh(*mesh->getSubMesh(i));
     }
-    static void TearDownTestSuite() { delete mesh; }
+    // Before the engine goes, which happens at exit.
+    static void TearDownTestSuite() { mesh.reset(); }
 
     static const SubMeshContents& part(const std::string& material) { return parts.at(material); }
 
-    static Ogre::MeshPtr* mesh;
+    static Ogre::MeshPtr mesh;
     static std::map<std::string, SubMeshContents> parts;
 };
 
-Ogre::MeshPtr* HeadMesh::mesh = nullptr;
+Ogre::MeshPtr HeadMesh::mesh;
 std::map<std::string, SubMeshContents> HeadMesh::parts;
 
 Ogre::Vector3 centroid(const SubMeshContents& part, bool (*keep)(const Ogre::Vector3&))
@@ -95,7 +96,7 @@ bool hiddenBehind(const SubMeshContents& surface, const Ogre::Vector3& target)
 
 TEST_F(HeadMesh, IsAboutFortyAcrossAndCentredOnTheOrigin)
 {
-    const Ogre::AxisAlignedBox& bounds = (*mesh)->getBounds();
+    const Ogre::AxisAlignedBox& bounds = mesh->getBounds();
     const Ogre::Vector3 size = bounds.getSize();
     const float across = std::max({size.x, size.y, size.z});
     EXPECT_GE(across, 36);

@@ -20,6 +20,12 @@ struct MeshCase
     std::vector<std::string> materials;
 };
 
+// Names the case in test listings (gtest would otherwise print its bytes).
+void PrintTo(const MeshCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
+
 const MeshCase MESHES[] = {{"Sphere", "sphere.mesh", {"BaseWhite"}},
                            {"Head", "ogrehead.mesh", {"Head/Skin", "Head/Eyes", "Head/Teeth"}}};
 

@@ -1,7 +1,7 @@
 // Every generated texture, decoded by the codec that the programs load.
 #include "MediaFolder.h"
 
-#include <OgreStringConverter.h>
+#include <OgreString.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,11 @@ struct TextureCase
     Ogre::uint32 width;
     Ogre::uint32 height;
 };
+
+void PrintTo(const TextureCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
 
 const TextureCase TEXTURES[] = {{"checker.png", 256, 256},      {"tiles_diffuse.png", 256, 256},
                                 {"tiles_normal.png", 256, 256}, {"water_normal.png", 256, 256},
