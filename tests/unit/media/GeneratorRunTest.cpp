@@ -1,6 +1,7 @@
 // The generator as the build runs it: what it writes, that it writes the same bytes every time, and how
 // it fails.
 #include <OgreString.h>
+#include <OgreStringVector.h>
 
 #include <gtest/gtest.h>
 
