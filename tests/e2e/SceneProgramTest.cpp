@@ -2,6 +2,8 @@
 
 #include "ImageFiles.h"
 
+#include <X11/keysym.h>
+
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -9,7 +11,9 @@
 namespace fs = std::filesystem;
 using namespace e2e;
 
-SceneProgramTest::SceneProgramTest(const std::string& program) : run(fs::path(E2E_RUN_DIR) / program, program) {}
+SceneProgramTest::SceneProgramTest(const std::string& program) : run(fs::path(E2E_RUN_DIR) / program, program)
+{
+}
 
 void SceneProgramTest::TearDown()
 {
@@ -64,8 +68,8 @@ WindowPoint project(const double eye[3], double x, double y, double z, int width
 
 Rect around(const WindowPoint& point, int halfSize)
 {
-    return {static_cast<int>(std::lround(point.x)) - halfSize, static_cast<int>(std::lround(point.y)) - halfSize,
-            2 * halfSize + 1, 2 * halfSize + 1};
+    return {static_cast<int>(std::lround(point.x)) - halfSize,
+            static_cast<int>(std::lround(point.y)) - halfSize, 2 * halfSize + 1, 2 * halfSize + 1};
 }
 
 std::ostream& operator<<(std::ostream& os, const MeanColour& c)

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,8 @@ Process::Process(const Launch& launch)
         throw std::runtime_error("fork failed: " + std::string(std::strerror(errno)));
     if (mPid == 0)
     {
+        // A test process that dies (killed by CTest's timeout, say) takes its X server and program along.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (!launch.workingDirectory.empty() && chdir(launch.workingDirectory.c_str()) != 0)
             _exit(127);
         redirect(STDOUT_FILENO, launch.stdoutPath);

@@ -41,7 +41,8 @@ struct Launch
     std::string stderrPath;                         // empty: /dev/null
 };
 
-// A child process, started at construction; killed and reaped at destruction if it is still running.
+// A child process, started at construction; killed and reaped at destruction if it is still running, and
+// ended by the system if the process that started it dies first.
 class Process
 {
 public:

@@ -1,4 +1,4 @@
-#include "TiskavarTest.h"
+#include "ProgramTest.h"
 
 #include "ImageFiles.h"
 
@@ -8,9 +8,9 @@
 namespace fs = std::filesystem;
 using namespace e2e;
 
-TiskavarTest::TiskavarTest() : run(fs::path(E2E_RUN_DIR) / "Tiskavar", "Tiskavar") {}
+ProgramTest::ProgramTest(const std::string& program) : run(fs::path(E2E_RUN_DIR) / program, program) {}
 
-void TiskavarTest::TearDown()
+void ProgramTest::TearDown()
 {
     if (!HasFailure())
         return;
@@ -32,7 +32,7 @@ void TiskavarTest::TearDown()
               << run.err();
 }
 
-void TiskavarTest::useTestMaterial(const std::string& material)
+void ProgramTest::useTestMaterial(const std::string& material)
 {
     const fs::path media = run.folder().file(TEST_MEDIA);
     fs::create_directories(media);
@@ -41,7 +41,7 @@ void TiskavarTest::useTestMaterial(const std::string& material)
     run.folder().write("material.txt", material);
 }
 
-bool TiskavarTest::startAccepted()
+bool ProgramTest::startAccepted()
 {
     try
     {

@@ -1,0 +1,44 @@
+#pragma once
+
+// GoogleTest before the driver: the driver's sources use Xlib, whose macros break GoogleTest's names.
+#include <gtest/gtest.h>
+
+#include "DemoRun.h"
+
+#include <optional>
+#include <string>
+
+// A fresh run of a program under its own X server. A failed case keeps its run folder, with the program's
+// output, its log and a screenshot of the window, and names it in the test's output.
+class ProgramTest : public ::testing::Test
+{
+protected:
+    explicit ProgramTest(const std::string& program);
+    void TearDown() override;
+
+    // Puts the tests' own materials into the run folder's resource locations, in the folder TEST_MEDIA
+    // where a test may put textures too, and names `material` in material.txt.
+    void useTestMaterial(const std::string& material);
+    // Starts the program and accepts the dialog; false (with the reason reported) if no window comes.
+    bool startAccepted();
+
+    e2e::DemoRun run;
+};
+
+namespace regions
+{
+// Parts of the window by what they show, as fractions of its size so that any window size works: the
+// scene between the overlay's columns, the details panel's corner, the frame statistics' corner.
+e2e::Rect scene(const e2e::Image& window);
+e2e::Rect topRight(const e2e::Image& window);
+e2e::Rect bottomLeft(const e2e::Image& window);
+} // namespace regions
+
+// In the run folder: the tests' materials and their textures.
+const char* const TEST_MEDIA = "e2e-media";
+
+const e2e::Rgb BLACK{0, 0, 0};
+const e2e::Rgb FLAT_RED{255, 0, 0};
+
+// The mean position of the pixels of `colour`, if there are any.
+std::optional<std::pair<double, double>> centroid(const e2e::Image& image, e2e::Rgb colour);
