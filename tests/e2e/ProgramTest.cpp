@@ -55,6 +55,14 @@ bool ProgramTest::startAccepted()
     }
 }
 
+::testing::AssertionResult ProgramTest::exitsWith(int code)
+{
+    const ExitStatus status = run.waitForExit();
+    if (status.exitedWith(code))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the program ended with " << status << ", not exit code " << code;
+}
+
 namespace regions
 {
 Rect scene(const Image& window)

@@ -21,6 +21,8 @@ protected:
     void useTestMaterial(const std::string& material);
     // Starts the program and accepts the dialog; false (with the reason reported) if no window comes.
     bool startAccepted();
+    // Waits for the program's end: success if it exited with `code`, otherwise how it ended.
+    ::testing::AssertionResult exitsWith(int code);
 
     e2e::DemoRun run;
 };

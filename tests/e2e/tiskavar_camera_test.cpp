@@ -67,5 +67,5 @@ TEST_F(TiskavarTest, KeysFlyAndTheMouseTurnsTheCamera)
     EXPECT_LT(look(run).y, turned.y - SHIFT) << "moving the mouse down does not turn the camera down";
 
     run.pressKey(XK_Escape);
-    EXPECT_TRUE(run.waitForExit().exitedWith(0));
+    EXPECT_TRUE(exitsWith(0));
 }

@@ -103,7 +103,7 @@ TEST_F(TiskavarTest, GShowsThePanelWhoseRowsTAndRStepAndFTogglesTheStatistics)
     EXPECT_EQ(statisticsHeight(run), shown);
 
     run.pressKey(XK_Escape);
-    EXPECT_TRUE(run.waitForExit().exitedWith(0));
+    EXPECT_TRUE(exitsWith(0));
 }
 
 TEST_F(TiskavarTest, PrintScreenWritesAJpegOfTheWindowsSize)
@@ -129,7 +129,7 @@ TEST_F(TiskavarTest, PrintScreenWritesAJpegOfTheWindowsSize)
     EXPECT_EQ(size, std::make_pair(window.width, window.height));
 
     run.pressKey(XK_Escape);
-    EXPECT_TRUE(run.waitForExit().exitedWith(0));
+    EXPECT_TRUE(exitsWith(0));
 }
 
 TEST_F(TiskavarTest, F5ShowsATextureChangedOnDiskAndSurvivesABrokenOne)
@@ -157,5 +157,5 @@ TEST_F(TiskavarTest, F5ShowsATextureChangedOnDiskAndSurvivesABrokenOne)
     EXPECT_NE(reported.find("e2e_reload.png"), std::string::npos) << reported;
 
     run.pressKey(XK_Escape);
-    EXPECT_TRUE(run.waitForExit().exitedWith(0));
+    EXPECT_TRUE(exitsWith(0));
 }

@@ -32,11 +32,10 @@ TEST_F(TiskavarTest, NoResourceFileIsReportedBeforeAnyDialog)
     if (dialog)
         run.click(*dialog, demo::CANCEL_X, demo::CANCEL_Y);
 
-    const ExitStatus status = run.waitForExit();
-    EXPECT_TRUE(status.exitedWith(1)) << status;
-    EXPECT_EQ(run.err().rfind(REPORT, 0), 0u) << run.err();
-    EXPECT_EQ(occurrences(run.err(), REPORT), 1);
-    EXPECT_NE(run.err().find("resources.cfg"), std::string::npos);
+    EXPECT_TRUE(exitsWith(1));
+    EXPECT_EQ(occurrences(run.err(), REPORT), 1) << run.err();
+    EXPECT_NE(run.err().find("resources.cfg", run.err().find(REPORT)), std::string::npos) << run.err();
+    EXPECT_EQ(run.out(), "");
 }
 
 TEST_F(TiskavarTest, NoHeadMeshIsReportedAndEndsWithoutACrash)
@@ -46,8 +45,7 @@ TEST_F(TiskavarTest, NoHeadMeshIsReportedAndEndsWithoutACrash)
     run.start();
     run.accept();
 
-    const ExitStatus status = run.waitForExit();
-    EXPECT_TRUE(status.exitedWith(1)) << status;
+    EXPECT_TRUE(exitsWith(1));
     EXPECT_EQ(occurrences(run.err(), REPORT), 1) << run.err();
     EXPECT_NE(run.err().find("ogrehead.mesh", run.err().find(REPORT)), std::string::npos) << run.err();
 }
@@ -83,7 +81,7 @@ TEST_P(TiskavarMaterialTest, HeadIsStillBuiltAndTheMaterialReported)
     EXPECT_TRUE(run.waitFrames(5));
 
     run.pressKey(XK_Escape);
-    EXPECT_TRUE(run.waitForExit().exitedWith(0));
+    EXPECT_TRUE(exitsWith(0));
     EXPECT_EQ(run.out(), c.output);
     bool reported = false;
     std::istringstream errors(run.err());

@@ -22,7 +22,7 @@ TEST_F(TiskavarTest, CancelledDialogEndsQuietlyWithoutAWindow)
     EXPECT_EQ(
         run.x().waitForMappedWindow(demo::WINDOW_TITLE, run.timeouts().exit, [&] { return !run.running(); }),
         std::nullopt);
-    EXPECT_TRUE(run.waitForExit().exitedWith(0)) << run.waitForExit();
+    EXPECT_TRUE(exitsWith(0));
     EXPECT_EQ(run.err(), "");
     EXPECT_FALSE(contains(run.out(), "El material a usar es: "));
 }
@@ -49,7 +49,7 @@ TEST_F(TiskavarTest, AcceptedDialogShowsTheHeadWithTheSelectedMaterialOnEveryPar
     EXPECT_NEAR(inWindow.centreY(), shot.height() / 2, shot.height() / 20) << inWindow;
 
     run.pressKey(XK_Escape);
-    EXPECT_TRUE(run.waitForExit().exitedWith(0)) << run.waitForExit();
+    EXPECT_TRUE(exitsWith(0));
     // Only the program's own lines: no engine log line on the console, no warning about the scene.
     EXPECT_EQ(run.out(), "El material a usar es: E2E/FlatRed\n");
     EXPECT_EQ(run.err(), "");
@@ -69,7 +69,6 @@ TEST_F(TiskavarTest, CloseRequestOfTheWindowManagerEndsTheProgram)
 
     run.requestClose();
 
-    const ExitStatus status = run.waitForExit();
-    EXPECT_TRUE(status.exitedWith(0)) << status;
+    EXPECT_TRUE(exitsWith(0));
     EXPECT_EQ(run.err(), "");
 }
