@@ -1,5 +1,8 @@
 // Brelloq on screen: the water plane below the horizon, lit by the dim yellow light over grey ambient.
-#include "SceneProgramTest.h"
+#include "ProgramTest.h"
+#include "ScenePicture.h"
+
+#include <X11/keysym.h>
 
 #include <cmath>
 
@@ -9,10 +12,10 @@ namespace
 {
 const double EYE[3] = {0, 100, 0};
 
-class BrelloqTest : public SceneProgramTest
+class BrelloqTest : public ProgramTest
 {
 protected:
-    BrelloqTest() : SceneProgramTest("Brelloq") {}
+    BrelloqTest() : ProgramTest("Brelloq") {}
 
     // The rows of the window: black above the plane's far edge, 750 units ahead and 110 below the
     // camera, and the plane from there down; returns the plane's middle part.
@@ -42,7 +45,8 @@ TEST_F(BrelloqTest, PlaneFillsTheViewBelowTheHorizonUnderTheYellowLight)
     EXPECT_GT(water.g, water.b + 5) << water;
     EXPECT_LT(water.brightness(), 200) << water;
 
-    EXPECT_TRUE(quit());
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
     EXPECT_EQ(run.out(), "El material a usar es: Demo/SunlitWater\n");
 }
 
@@ -61,7 +65,8 @@ TEST_F(BrelloqTest, MissingMaterialFileShowsThePlaneInTheLightsExactColour)
     EXPECT_EQ(shot.crop(middle).countNear(expected, 2), middle.area())
         << "expected " << expected << ", centre " << shot.at(middle.centreX(), middle.centreY());
 
-    EXPECT_TRUE(quit());
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
     EXPECT_EQ(run.out(), "Imposible abrir el archivo!\nEl material a usar es: \n");
 }
 } // namespace

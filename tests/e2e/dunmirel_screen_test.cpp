@@ -1,6 +1,9 @@
 // Dunmirel on screen: the floor with two pools of yellow light and a marker at each light; a run without
 // material.txt, and one without "sphere.mesh".
-#include "SceneProgramTest.h"
+#include "ProgramTest.h"
+#include "ScenePicture.h"
+
+#include <X11/keysym.h>
 
 #include <cmath>
 
@@ -13,10 +16,10 @@ const double LIGHT_X = 150;
 const double LIGHT_Y = 100;
 const double FLOOR_Y = -10;
 
-class DunmirelTest : public SceneProgramTest
+class DunmirelTest : public ProgramTest
 {
 protected:
-    DunmirelTest() : SceneProgramTest("Dunmirel") {}
+    DunmirelTest() : ProgramTest("Dunmirel") {}
 
     // Each light's marker: a small blob, alone against the black above the floor's far edge.
     void expectMarkers(const Image& shot) const
@@ -65,7 +68,8 @@ TEST_F(DunmirelTest, FloorUnderTwoPoolsOfYellowLightWithAMarkerAtEachLight)
     }
     EXPECT_NEAR(left.brightness(), right.brightness(), right.brightness() * 0.1) << left << " and " << right;
 
-    EXPECT_TRUE(quit());
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
     EXPECT_EQ(run.out(), "El material a usar es: Demo/LitTiles\n");
 }
 
@@ -81,20 +85,20 @@ TEST_F(DunmirelTest, MissingMaterialFileStillBuildsTheScene)
     const Rect floor{shot.width() / 4, static_cast<int>(std::ceil(farEdge)) + 2, shot.width() / 2, 40};
     EXPECT_EQ(shot.crop(floor).countNear(BLACK, 8), 0) << "floor " << floor;
 
-    EXPECT_TRUE(quit());
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
     EXPECT_EQ(run.out(), "Imposible abrir el archivo!\nEl material a usar es: \n");
 }
 
 TEST_F(DunmirelTest, MissingSphereMeshIsReportedAndEndsTheProgram)
 {
-    const std::filesystem::path generated(E2E_GENERATED_MEDIA_DIR);
-    run.folder().removeResourceLocations([&](const std::filesystem::path& location)
-                                         { return location == generated; });
+    // The generated media are the one location that holds the sphere.
+    run.folder().removeResourceLocations([](const std::filesystem::path& location)
+                                         { return std::filesystem::exists(location / "sphere.mesh"); });
     run.start();
     run.accept();
 
-    const ExitStatus status = run.waitForExit();
-    EXPECT_TRUE(status.exitedWith(1)) << status;
+    EXPECT_TRUE(exitsWith(1));
     EXPECT_TRUE(contains(run.err(), "An exception has occured: ")) << run.err();
     EXPECT_TRUE(contains(run.err(), "sphere.mesh")) << run.err();
 }

@@ -1,5 +1,8 @@
 // Halvexa on screen: the quad face-on at the centre, its corners' colours, and a run without material.txt.
-#include "SceneProgramTest.h"
+#include "ProgramTest.h"
+#include "ScenePicture.h"
+
+#include <X11/keysym.h>
 
 using namespace e2e;
 
@@ -7,10 +10,10 @@ namespace
 {
 const double EYE[3] = {0, 0, 80};
 
-class HalvexaTest : public SceneProgramTest
+class HalvexaTest : public ProgramTest
 {
 protected:
-    HalvexaTest() : SceneProgramTest("Halvexa") {}
+    HalvexaTest() : ProgramTest("Halvexa") {}
 };
 
 bool contains(const std::string& text, const std::string& part)
@@ -58,7 +61,8 @@ TEST_F(HalvexaTest, QuadFaceOnAtTheCentreWithItsCornerColoursInPlace)
             << corner.where << " shows " << c;
     }
 
-    EXPECT_TRUE(quit());
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
     EXPECT_EQ(run.out(), "El material a usar es: Demo/VertexColourChecker\n");
 }
 
@@ -68,7 +72,8 @@ TEST_F(HalvexaTest, MissingMaterialFileStillBuildsTheQuad)
 {
     run.folder().remove("material.txt");
     ASSERT_TRUE(startAccepted());
-    EXPECT_TRUE(quit());
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
 
     EXPECT_EQ(run.out(), "Imposible abrir el archivo!\nEl material a usar es: \n");
     EXPECT_TRUE(contains(run.err(), "Can't assign material '' to SubEntity of ")) << run.err();
