@@ -78,6 +78,16 @@ bool BaseApplication::setup()
 
 bool BaseApplication::configure()
 {
+    // The dialog offers only the render systems that plugins.cfg loaded, and its Accept does nothing
+    // until one is chosen: with none loaded, or with saved settings that name none of them, a user would
+    // face a dialog that cannot be accepted and no word why.
+    const Ogre::RenderSystemList& renderers = mRoot->getAvailableRenderers();
+    if (renderers.empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE,
+                    "No render system is loaded: " + mPluginsCfg + " must name RenderSystem_GL",
+                    "BaseApplication::configure");
+    if (!mRoot->getRenderSystem())
+        mRoot->setRenderSystem(renderers.front());
     if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
         return false;
     mWindow = mRoot->initialise(true, WINDOW_TITLE, Ogre::BLANKSTRING);
