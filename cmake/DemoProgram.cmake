@@ -8,7 +8,9 @@ function(add_demo_program NAME)
     demo_warnings(${scene})
 
     set(run_dir ${DEMO_RUN_DIR}/${NAME})
-    add_executable(${NAME} ${PROJECT_SOURCE_DIR}/src/main.cpp)
+    # Every program carries the quad factory, also one whose scene does not call it and from which the
+    # linker would leave it out; the node factory comes from the library into the scene that calls it.
+    add_executable(${NAME} ${PROJECT_SOURCE_DIR}/src/main.cpp ${PROJECT_SOURCE_DIR}/src/Utils/ManualObjectFactory.cpp)
     target_compile_definitions(${NAME} PRIVATE DEMO_APP_CLASS=${scene} DEMO_APP_HEADER="${scene}.h")
     target_link_libraries(${NAME} PRIVATE ${scene})
     set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${run_dir})
