@@ -10,6 +10,27 @@ namespace
 {
 const char* const WINDOW_TITLE = "TutorialApplication Render Window";
 
+// The root's constructor unloads the plug-ins it has loaded when one of them fails to start (the render
+// system without an X display, for one) while that plug-in's exception is still on its way: the
+// exception's type name, file name and destructor then lie in unmapped memory, and reporting or even
+// discarding it crashes. Loaded after construction, the plug-ins stay loaded until the root is deleted,
+// which is after the entry function has reported the failure.
+class PluginsAfterConstruction : public Ogre::Root
+{
+public:
+    PluginsAfterConstruction(const Ogre::String& pluginsCfg, const Ogre::String& configFile,
+                             const Ogre::String& logFile)
+        : Ogre::Root(Ogre::BLANKSTRING, configFile, logFile)
+    {
+        mPluginsCfg = pluginsCfg;
+    }
+
+    void loadPlugins() { Ogre::Root::loadPlugins(mPluginsCfg); }
+
+private:
+    Ogre::String mPluginsCfg;
+};
+
 const Ogre::StringVector DETAILS_ROWS = {"cam.pX", "cam.pY", "cam.pZ", "",          "cam.oW",   "cam.oX",
                                          "cam.oY", "cam.oZ", "",       "Filtering", "Poly Mode"};
 } // namespace
@@ -59,7 +80,9 @@ void BaseApplication::go()
 bool BaseApplication::setup()
 {
     mLog = std::make_unique<EngineLog>("Ogre.log");
-    mRoot = new Ogre::Root(mPluginsCfg, "ogre.cfg", "Ogre.log");
+    auto* root = new PluginsAfterConstruction(mPluginsCfg, "ogre.cfg", "Ogre.log");
+    mRoot = root;
+    root->loadPlugins();
     mOverlaySystem = new Ogre::OverlaySystem();
 
     setupResources();
