@@ -4,6 +4,7 @@
 
 #include <OgreBitesConfigDialog.h>
 
+#include <iostream>
 #include <sstream>
 
 namespace
@@ -111,8 +112,16 @@ bool BaseApplication::configure()
                     "BaseApplication::configure");
     if (!mRoot->getRenderSystem())
         mRoot->setRenderSystem(renderers.front());
-    if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
-        return false;
+    try
+    {
+        if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
+            return false;
+    }
+    catch (const Ogre::IOException& e)
+    {
+        // Accepted, but the settings could not be saved (a read-only folder): they still hold for this run.
+        std::cerr << "Could not save the settings: " << e.getDescription() << std::endl;
+    }
     mWindow = mRoot->initialise(true, WINDOW_TITLE, Ogre::BLANKSTRING);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
     return true;
