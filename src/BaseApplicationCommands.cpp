@@ -4,6 +4,7 @@
 #include "InputBridge.h"
 #include "RenderSettings.h"
 
+#include <filesystem>
 #include <iostream>
 
 bool BaseApplication::keyPressed(const OIS::KeyEvent& arg)
@@ -128,12 +129,17 @@ void BaseApplication::reloadTextures()
     }
 }
 
-// A screenshot that cannot be written (read-only folder, full disk) must not end the session.
+// A screenshot that cannot be written (read-only folder, full disk) must not end the session. The image
+// codec reports a file it cannot write only in the engine's log, so the file itself is looked at.
 void BaseApplication::writeScreenshot()
 {
     try
     {
-        mWindow->writeContentsToTimestampedFile("screenshot", ".jpg");
+        const Ogre::String name = mWindow->writeContentsToTimestampedFile("screenshot", ".jpg");
+        std::error_code missing;
+        const auto size = std::filesystem::file_size(name, missing);
+        if (missing || size == 0)
+            std::cerr << "Could not write the screenshot " << name << std::endl;
     }
     catch (const Ogre::Exception& e)
     {
