@@ -1,5 +1,6 @@
 #include "MatReader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -9,7 +10,8 @@ std::string MatReader::Read(std::string matFile)
 {
     std::string materialName;
     std::ifstream file(matFile);
-    if (file.is_open())
+    // A directory of that name opens as a stream that fails at its first read: it is no file to read.
+    if (file.is_open() && !std::filesystem::is_directory(matFile))
     {
         std::string line;
         while (std::getline(file, line))

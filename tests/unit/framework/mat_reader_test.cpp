@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -62,6 +63,19 @@ TEST(MatReader, MissingFileGivesTheEmptyNameAndBothMessages)
     ::testing::internal::CaptureStdout();
     const std::string name = utils::MatReader::Read(::testing::TempDir() + "no_such_material_file.txt");
     const std::string out = ::testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(out, "Imposible abrir el archivo!\nEl material a usar es: \n");
+}
+
+TEST(MatReader, DirectoryOfThatNameIsAFileThatCannotBeOpened)
+{
+    const std::string directory = ::testing::TempDir() + "material_directory.txt";
+    std::filesystem::create_directory(directory);
+    ::testing::internal::CaptureStdout();
+    const std::string name = utils::MatReader::Read(directory);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    std::filesystem::remove(directory);
 
     EXPECT_EQ(name, "");
     EXPECT_EQ(out, "Imposible abrir el archivo!\nEl material a usar es: \n");
