@@ -1,39 +1,48 @@
 #version 120
-// Pale tiles with dark grout, lit by the ambient light and by up to two point lights. The tiles give
-// each light a soft inverse-square falloff of their own (lights left at the engine's default carry no
-// attenuation), so every light leaves a pool of its colour on the floor beneath it.
+// Terracotta tiles in grout, lit per pixel by the ambient light and by up to two point lights. The normal
+// map gives the tiles their bevels and the grout its depth, each light a glint on the glaze. The scene's
+// lights carry the engine's default attenuation, none at all, so the tiles give them a falloff of their
+// own: every light leaves a pool of its colour on the floor beneath it, fading with distance.
+#include "Surface.glsl"
+
+uniform vec3 cameraPosition;
 uniform vec4 ambient;
 uniform vec4 lightPosition[2];
-uniform vec4 lightDiffuse[2];
-uniform float tilesPerUnit;
+uniform vec4 lightColour[2];
+uniform float tiling;
 uniform float lightReach;
-varying vec3 objectPosition;
-varying vec3 objectNormal;
+uniform sampler2D diffuseMap;
+uniform sampler2D normalMap;
+varying vec3 worldPosition;
+varying vec3 worldNormal;
 varying vec2 uv;
 
-const vec3 TILE = vec3(0.72, 0.70, 0.66);
-const vec3 GROUT = vec3(0.30, 0.29, 0.28);
-const float GROUT_WIDTH = 0.04;
-
-vec3 albedo()
-{
-    vec2 inTile = fract(uv * tilesPerUnit);
-    vec2 edge = step(GROUT_WIDTH, inTile) * step(inTile, vec2(1.0 - GROUT_WIDTH));
-    return mix(GROUT, TILE, edge.x * edge.y);
-}
-
-vec3 pointLight(vec4 position, vec4 diffuse, vec3 normal)
-{
-    vec3 toLight = position.xyz - objectPosition * position.w;
-    float distance = length(toLight);
-    float falloff = 1.0 / (1.0 + (distance / lightReach) * (distance / lightReach));
-    return diffuse.rgb * max(dot(normal, toLight / distance), 0.0) * falloff;
-}
+const float AMBIENT_RESPONSE = 0.3;
+const float GLAZE = 0.8;
+const float SHININESS = 24.0;
 
 void main()
 {
-    vec3 normal = normalize(objectNormal);
-    vec3 light = ambient.rgb + pointLight(lightPosition[0], lightDiffuse[0], normal) +
-                 pointLight(lightPosition[1], lightDiffuse[1], normal);
-    gl_FragColor = vec4(albedo() * light, 1.0);
+    vec2 texCoord = uv * tiling;
+    vec3 surface = surfaceNormal(worldNormal, worldPosition);
+    vec3 mapped = texture2D(normalMap, texCoord).xyz * 2.0 - 1.0;
+    vec3 normal = normalize(textureFrame(surface, worldPosition, texCoord) * mapped);
+    vec3 toEye = normalize(cameraPosition - worldPosition);
+    vec3 albedo = texture2D(diffuseMap, texCoord).rgb;
+    // The glaze shines on the tiles' flat faces, not on their bevels or in the grout.
+    float gloss = smoothstep(0.9, 1.0, mapped.z);
+
+    vec3 diffuse = ambient.rgb * AMBIENT_RESPONSE;
+    vec3 glaze = vec3(0.0);
+    for (int i = 0; i < 2; ++i)
+    {
+        // A directional light (w = 0) gives the direction toward it and no falloff.
+        vec3 toLight = lightPosition[i].xyz - worldPosition * lightPosition[i].w;
+        float reach = length(toLight) * lightPosition[i].w / lightReach;
+        vec3 light = lightColour[i].rgb / (1.0 + reach * reach);
+        toLight = normalize(toLight);
+        diffuse += light * max(dot(normal, toLight), 0.0);
+        glaze += light * pow(max(dot(normal, normalize(toLight + toEye)), 0.0), SHININESS);
+    }
+    gl_FragColor = vec4(albedo * diffuse + glaze * GLAZE * gloss, 1.0);
 }
