@@ -1,0 +1,73 @@
+// Every material of the library on every program's scene: it loads, its programs compile and link, and
+// the engine reports nothing about it, neither in its log nor on the program's standard error.
+#include "ProgramTest.h"
+
+#include "MaterialLibrary.h"
+
+#include <X11/keysym.h>
+
+#include <cctype>
+#include <sstream>
+
+namespace
+{
+struct Case
+{
+    std::string program;
+    std::string material;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.material << " on " << c.program;
+}
+
+std::vector<Case> everyPair()
+{
+    std::vector<Case> cases;
+    for (const std::string& material : materials::library())
+        for (const char* program : materials::PROGRAMS)
+            cases.push_back({program, material});
+    return cases;
+}
+
+std::string lines(const std::vector<std::string>& all)
+{
+    std::ostringstream text;
+    for (const std::string& line : all)
+        text << "\n  " << line;
+    return text.str();
+}
+
+// Programs link when first drawn, so the check waits for frames drawn with the material.
+const int FRAMES_DRAWN = 5;
+
+class MaterialBuildTest : public ProgramTest, public ::testing::WithParamInterface<Case>
+{
+protected:
+    MaterialBuildTest() : ProgramTest(GetParam().program) {}
+};
+
+TEST_P(MaterialBuildTest, BuildsWithoutAnEngineReport)
+{
+    run.folder().write("material.txt", GetParam().material + "\n");
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(run.waitFrames(FRAMES_DRAWN));
+    run.pressKey(XK_Escape);
+    ASSERT_TRUE(exitsWith(0));
+
+    EXPECT_EQ(run.out(), "El material a usar es: " + GetParam().material + "\n");
+    EXPECT_EQ(lines(materials::logProblems(run.folder().read("Ogre.log"))), "");
+    EXPECT_EQ(lines(materials::errorLines(run.err())), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, MaterialBuildTest, ::testing::ValuesIn(everyPair()),
+                         [](const ::testing::TestParamInfo<Case>& info)
+                         {
+                             std::string name = info.param.program + "_" + info.param.material;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+} // namespace
