@@ -12,6 +12,8 @@ uniform vec4 lightDiffuse;
 uniform vec4 lightSpecular;
 uniform float time;
 uniform sampler2D waves;
+// Samplers of two types: the sky gets its own unit from the start, or the driver objects at link time
+// that both share unit 0 until the engine assigns them.
 layout(binding = 1) uniform samplerCube sky;
 varying vec3 worldPosition;
 varying vec3 worldNormal;
