@@ -5,7 +5,7 @@
 // were any, so that a gallery run also shows which materials do not build on which scene.
 #include "DemoRun.h"
 #include "ImageFiles.h"
-#include "LogProblems.h"
+#include "MaterialLibrary.h"
 
 #include <X11/keysym.h>
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         run.waitForExit();
         std::filesystem::copy_file(run.folder().file("Ogre.log"), picture + ".log",
                                    std::filesystem::copy_options::overwrite_existing);
-        const auto problems = materials::problemLines(run.folder().read("Ogre.log"));
+        const auto problems = materials::logProblems(run.folder().read("Ogre.log"));
         for (const std::string& line : problems)
             std::cerr << line << "\n";
         return problems.empty() ? 0 : 1;
