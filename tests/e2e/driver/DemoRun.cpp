@@ -24,10 +24,16 @@ DemoRun::DemoRun(const std::filesystem::path& runDirectory, const std::string& p
 {
 }
 
-void DemoRun::start()
+void DemoRun::start(const std::vector<std::string>& wrapper)
 {
     Launch launch;
     launch.executable = mFolder.executable().string();
+    if (!wrapper.empty())
+    {
+        launch.arguments.assign(wrapper.begin() + 1, wrapper.end());
+        launch.arguments.push_back(launch.executable);
+        launch.executable = wrapper.front();
+    }
     launch.workingDirectory = mFolder.path().string();
     launch.environment = {{"DISPLAY", mServer.display()}, {"LIBGL_ALWAYS_SOFTWARE", "1"}};
     launch.stdoutPath = mFolder.file("stdout.log").string();
@@ -155,6 +161,15 @@ Image DemoRun::settled(const Rect& area)
 void DemoRun::requestClose() const
 {
     mClient->requestClose(mWindow);
+}
+
+void DemoRun::killServer()
+{
+    // Xlib ends a client whose connection breaks, and this process is a client too.
+    mFrames.reset();
+    mClient.reset();
+    mWindow = 0;
+    mServer.kill();
 }
 
 } // namespace e2e

@@ -48,7 +48,9 @@ public:
     const Input& input() const { return mInput; }
     const Timeouts& timeouts() const { return mTimeouts; }
 
-    void start();
+    // `wrapper`, if given, is a command that runs the program after its own arguments, such as
+    // {"/usr/bin/env", "-u", "DISPLAY"}; it needs its full path.
+    void start(const std::vector<std::string>& wrapper = {});
     bool running();
     ExitStatus waitForExit();
     std::string out() const { return mFolder.read("stdout.log"); }
@@ -79,6 +81,9 @@ public:
     // The contents of `area` once two frames in a row show it alike (the camera has come to rest).
     Image settled(const Rect& area);
     void requestClose() const;
+    // Kills the X server under the running program, after closing this run's own connection to it: from
+    // then on only running(), waitForExit(), out(), err() and folder() may be used.
+    void killServer();
 
 private:
     // Declared in the order of need: destruction ends the program before the X server goes.

@@ -139,4 +139,10 @@ void XClient::requestClose(WindowId window) const
     XFlush(mDisplay);
 }
 
+void XClient::resize(WindowId window, int width, int height) const
+{
+    XResizeWindow(mDisplay, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XFlush(mDisplay);
+}
+
 } // namespace e2e

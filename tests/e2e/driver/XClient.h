@@ -48,6 +48,8 @@ public:
     Image capture(WindowId window) const;
     // Asks the window's owner to close it, as a window manager does (WM_PROTOCOLS / WM_DELETE_WINDOW).
     void requestClose(WindowId window) const;
+    // Gives the window a new size, as a user dragging its border would (no window manager intervenes).
+    void resize(WindowId window, int width, int height) const;
 
 private:
     XDisplay* mDisplay;

@@ -57,6 +57,11 @@ Xvfb::Xvfb()
     mDisplay = ":" + number;
 }
 
+void Xvfb::kill()
+{
+    mServer->stop(SIGKILL);
+}
+
 Xvfb::~Xvfb()
 {
     mServer->stop(SIGTERM);

@@ -21,6 +21,8 @@ public:
 
     // The DISPLAY value for clients, for example ":3".
     const std::string& display() const { return mDisplay; }
+    // Ends the server at once, as a crash would: its clients lose their connection.
+    void kill();
 
 private:
     std::unique_ptr<Process> mServer;
