@@ -1,0 +1,280 @@
+#include "RobustnessTest.h"
+
+#include "Wait.h"
+
+#include <X11/keysym.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+
+namespace robust
+{
+
+namespace
+{
+const char* const REPORT = "An exception has occured: ";
+const char* const GIVEN_FILES[] = {"material.txt", "resources.cfg", "plugins.cfg"};
+
+// What a file is, without needing to read it: a file that the program wrote or truncated has another
+// time or size, and one it removed or replaced another type. The content is compared where it can be read.
+struct FileState
+{
+    fs::file_type type = fs::file_type::not_found;
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+    fs::perms permissions = fs::perms::none;
+    std::string content;
+
+    static FileState of(const fs::path& path)
+    {
+        FileState state;
+        std::error_code ignored;
+        const fs::file_status status = fs::symlink_status(path, ignored);
+        state.type = status.type();
+        state.permissions = status.permissions();
+        if (state.type == fs::file_type::not_found)
+            return state;
+        state.written = fs::last_write_time(path, ignored);
+        if (state.type != fs::file_type::regular)
+            return state;
+        state.size = fs::file_size(path, ignored);
+        std::ostringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        state.content = text.str();
+        return state;
+    }
+
+    bool operator==(const FileState& o) const
+    {
+        return std::tie(type, size, written, permissions, content) ==
+               std::tie(o.type, o.size, o.written, o.permissions, o.content);
+    }
+};
+
+std::string replaceMaterial(std::string text, const std::string& material)
+{
+    for (auto at = text.find("%M"); at != std::string::npos; at = text.find("%M", at + material.size()))
+        text.replace(at, 2, material);
+    return text;
+}
+
+// The settings file as the configuration dialog writes it for the one render system that is loaded.
+bool savedByTheDialog(const std::string& settings)
+{
+    return settings.rfind("Render System=OpenGL Rendering Subsystem\n", 0) == 0 &&
+           settings.find("\n[OpenGL Rendering Subsystem]\n") != std::string::npos &&
+           settings.find("\nVideo Mode=") != std::string::npos;
+}
+
+// Gives the owner back the rights that a row took away, so that the folder can be read and removed.
+void restorePermissions(const fs::path& folder)
+{
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        if (!entry.is_symlink())
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::add, ignored);
+}
+} // namespace
+
+Row::Row(std::string name, std::string program) : name(std::move(name)), program(std::move(program)) {}
+
+Row& Row::edit(std::function<void(RunFolder&)> c)
+{
+    change = std::move(c);
+    return *this;
+}
+
+Row& Row::through(std::vector<std::string> command)
+{
+    wrapper = std::move(command);
+    return *this;
+}
+
+// Root reads and writes every file whatever its mode; without these two capabilities it is held to the
+// owner's rights like anyone else, so a row can make a file unreadable or a folder read-only for it.
+Row& Row::ownerPermissionsOnly()
+{
+    if (geteuid() == 0)
+        wrapper = {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search"};
+    return *this;
+}
+
+Row& Row::reach(Reach h)
+{
+    how = h;
+    return *this;
+}
+
+Row& Row::during(Action action)
+{
+    act = std::move(action);
+    return *this;
+}
+
+Row& Row::endedBy(Action action)
+{
+    ending = std::move(action);
+    return *this;
+}
+
+Row& Row::says(Stream stream, std::string text)
+{
+    messages.push_back({stream, std::move(text)});
+    return *this;
+}
+
+Row& Row::exits(int s)
+{
+    status = s;
+    return *this;
+}
+
+Row& Row::within(int seconds)
+{
+    bound = seconds;
+    return *this;
+}
+
+Row& Row::savesSettings()
+{
+    saves = true;
+    return *this;
+}
+
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.program << ": " << row.name;
+}
+
+std::string rowName(const ::testing::TestParamInfo<Row>& info)
+{
+    return info.param.program + "_" + info.param.name;
+}
+
+std::string shippedMaterial(const std::string& program)
+{
+    std::ifstream file(fs::path(E2E_RUN_DIR) / program / "material.txt");
+    std::string name;
+    std::getline(file, name);
+    return name;
+}
+
+bool provides(const fs::path& location, const std::string& file)
+{
+    return location.filename() == file || fs::exists(location / file);
+}
+
+std::string locationHolding(const RunFolder& folder, const std::string& file)
+{
+    std::istringstream config(folder.read("resources.cfg"));
+    for (std::string line; std::getline(config, line);)
+    {
+        const auto equals = line.find('=');
+        if (equals != std::string::npos && provides(line.substr(equals + 1), file))
+            return line.substr(equals + 1);
+    }
+    return {};
+}
+
+void addSuiteMedia(RunFolder& folder)
+{
+    const fs::path media = folder.file("robust-media");
+    fs::copy(ROBUST_MEDIA_DIR, media, fs::copy_options::recursive);
+    folder.addResourceLocation(media);
+}
+
+void pressEscape(DemoRun& run)
+{
+    run.pressKey(XK_Escape);
+}
+
+void requestClose(DemoRun& run)
+{
+    run.requestClose();
+}
+
+RobustnessTest::RobustnessTest() : ProgramTest(GetParam().program) {}
+
+void RobustnessTest::TearDown()
+{
+    restorePermissions(run.folder().path());
+    ProgramTest::TearDown();
+}
+
+void RobustnessTest::drive(const Row& row)
+{
+    run.start(row.wrapper);
+    if (row.how == Reach::Start)
+        return;
+    run.accept();
+    if (row.how == Reach::Accept)
+        return;
+    run.waitForRenderWindow();
+    if (row.act)
+        row.act(run);
+    (row.ending ? row.ending : pressEscape)(run);
+}
+
+TEST_P(RobustnessTest, EndsByItselfWithItsMessageAndKeepsItsFiles)
+{
+    const Row& row = GetParam();
+    if (row.change)
+        row.change(run.folder());
+    std::vector<FileState> given;
+    for (const char* name : GIVEN_FILES)
+        given.push_back(FileState::of(run.folder().file(name)));
+    const FileState settings = FileState::of(run.folder().file("ogre.cfg"));
+
+    try
+    {
+        drive(row);
+    }
+    catch (const std::exception& e)
+    {
+        ADD_FAILURE() << e.what();
+    }
+    const bool ended = waitUntil([&] { return !run.running(); }, std::chrono::seconds(row.bound));
+    const ExitStatus status = run.waitForExit();
+    std::vector<FileState> left;
+    for (const char* name : GIVEN_FILES)
+        left.push_back(FileState::of(run.folder().file(name)));
+    const FileState settingsLeft = FileState::of(run.folder().file("ogre.cfg"));
+    restorePermissions(run.folder().path());
+
+    EXPECT_TRUE(ended) << "still running " << row.bound << " s after the last input";
+    EXPECT_TRUE(status.exitedWith(row.status)) << status;
+    EXPECT_EQ(run.folder().filesStartingWith("core"), std::vector<std::string>{});
+    const std::string material = shippedMaterial(row.program);
+    for (const Message& message : row.messages)
+    {
+        const std::string text = replaceMaterial(message.text, material);
+        const std::string stream = message.stream == Stream::Out ? run.out() : run.err();
+        EXPECT_NE(stream.find(text), std::string::npos)
+            << (message.stream == Stream::Out ? "standard output" : "standard error") << " lacks \"" << text
+            << "\"";
+    }
+    if (row.status == 0)
+    {
+        EXPECT_EQ(run.err().find(REPORT), std::string::npos) << "a failure was reported";
+    }
+
+    for (std::size_t i = 0; i < given.size(); ++i)
+        EXPECT_TRUE(left[i] == given[i]) << GIVEN_FILES[i] << " was changed";
+    // Accepting the dialog rewrites ogre.cfg; with settings that were whole, to the same text.
+    if (row.saves)
+        EXPECT_TRUE(savedByTheDialog(settingsLeft.content)) << settingsLeft.content;
+    else if (row.how != Reach::Start)
+        EXPECT_EQ(settingsLeft.content, settings.content);
+    else
+        EXPECT_TRUE(settingsLeft == settings) << "ogre.cfg was changed";
+}
+
+} // namespace robust

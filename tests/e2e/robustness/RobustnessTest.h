@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ProgramTest.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// One row of the robustness table: what is done to a fresh run folder or to the running program, what the
+// user must see, and how the program must end. Every row also checks that the program ended by itself
+// (no signal, no core file) within the row's bound, and that the files it was given are as they were:
+// material.txt, resources.cfg and plugins.cfg unchanged, ogre.cfg unchanged or as the dialog saves it.
+namespace robust
+{
+
+enum class Stream
+{
+    Out,
+    Err
+};
+
+// How far the user takes the program: started only (it must end before any dialog), the dialog accepted
+// (it must end before any frame), or a session in its window that the row's ending finishes.
+enum class Reach
+{
+    Start,
+    Accept,
+    Window
+};
+
+// "%M" in a message stands for the material that the program's run folder ships with.
+struct Message
+{
+    Stream stream;
+    std::string text;
+};
+
+using Action = std::function<void(e2e::DemoRun&)>;
+
+struct Row
+{
+    explicit Row(std::string name, std::string program = "Tiskavar");
+
+    Row& edit(std::function<void(e2e::RunFolder&)> change);
+    Row& through(std::vector<std::string> command);
+    Row& ownerPermissionsOnly();
+    Row& reach(Reach how);
+    Row& during(Action action);
+    Row& endedBy(Action action);
+    Row& says(Stream stream, std::string text);
+    Row& exits(int status);
+    Row& within(int seconds);
+    Row& savesSettings();
+
+    std::string name;
+    std::string program;
+    std::function<void(e2e::RunFolder&)> change;
+    std::vector<std::string> wrapper; // runs the program, as in DemoRun::start
+    Reach how = Reach::Window;
+    Action act;    // in the window, before the ending
+    Action ending; // how a session ends; Escape if not given
+    std::vector<Message> messages;
+    int status = 0;
+    int bound = 30;     // seconds from the last thing the user did to the program's end
+    bool saves = false; // ogre.cfg is rewritten by the dialog rather than kept as it was
+};
+
+void PrintTo(const Row& row, std::ostream* os);
+std::string rowName(const ::testing::TestParamInfo<Row>& info);
+
+// The material named in the program's shipped material.txt, without its line ending.
+std::string shippedMaterial(const std::string& program);
+// Whether a resource location is the archive `file` or a directory that holds it.
+bool provides(const std::filesystem::path& location, const std::string& file);
+// The run folder's resource location that provides `file`, such as "ogrehead.mesh" or "SdkTrays.zip".
+std::string locationHolding(const e2e::RunFolder& folder, const std::string& file);
+// Copies the suite's own materials, shaders and textures (media/) into the run folder's resource locations.
+void addSuiteMedia(e2e::RunFolder& folder);
+
+void pressEscape(e2e::DemoRun& run);
+void requestClose(e2e::DemoRun& run);
+
+class RobustnessTest : public ProgramTest, public ::testing::WithParamInterface<Row>
+{
+protected:
+    RobustnessTest();
+    void TearDown() override;
+
+    void drive(const Row& row);
+    void expectFilesKept(const Row& row);
+};
+
+} // namespace robust

@@ -1,0 +1,115 @@
+// What a desktop does to a running program: closes its window, resizes it, takes its X server away, and
+// what a user does while it runs: rewrites a texture, takes screenshots in quick succession.
+#include "RobustnessTest.h"
+
+#include "ImageFiles.h"
+
+#include <X11/keysym.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+using namespace robust;
+
+namespace
+{
+const Rgb BLUE{0, 0, 255};
+const Rgb YELLOW{255, 255, 0};
+const char* const RELOADED = "robust-media/robust_reload.png";
+
+Image scene(DemoRun& run)
+{
+    const Image shot = run.capture();
+    return shot.crop(regions::scene(shot));
+}
+
+// Drags the window's size through many sizes without waiting for a frame in between, then settles.
+void resizeManyTimes(DemoRun& run)
+{
+    for (int i = 0; i < 40; ++i)
+        run.x().resize(run.window(), 320 + (i * 37) % 700, 240 + (i * 53) % 500);
+    run.x().resize(run.window(), 640, 480);
+    EXPECT_TRUE(run.waitFrames(10)) << "no frames after the resizing";
+    const Geometry window = run.x().geometry(run.window());
+    EXPECT_EQ(window.width, 640);
+    EXPECT_EQ(window.height, 480);
+    EXPECT_GT(scene(run).count([](Rgb c) { return c != BLACK; }), 0) << "the scene is no longer drawn";
+}
+
+void reloadableTexture(RunFolder& f)
+{
+    addSuiteMedia(f);
+    savePng(Image(16, 16, BLUE), f.file(RELOADED).string());
+    f.write("material.txt", "Robust/Reloadable");
+}
+
+std::string pngOf(Rgb colour, const fs::path& scratch)
+{
+    savePng(Image(16, 16, colour), scratch.string());
+    std::ostringstream bytes;
+    bytes << std::ifstream(scratch, std::ios::binary).rdbuf();
+    fs::remove(scratch);
+    return bytes.str();
+}
+
+// F5 while the new picture is half on disk: the reload fails and says so, the old picture may stay; F5
+// once it is whole shows it.
+void reloadWhileHalfWritten(DemoRun& run)
+{
+    ASSERT_GT(scene(run).countNear(BLUE), 0) << "the texture does not show";
+    const std::string yellow = pngOf(YELLOW, run.folder().file("scratch.png"));
+    run.folder().write(RELOADED, yellow.substr(0, yellow.size() / 2));
+    run.pressKey(XK_F5);
+    EXPECT_TRUE(run.waitFrames(5)) << "a half-written texture ends the session";
+    EXPECT_NE(run.err().find("Could not reload texture \"robust_reload.png\""), std::string::npos);
+
+    run.folder().write(RELOADED, yellow);
+    run.pressKey(XK_F5);
+    EXPECT_GT(scene(run).countNear(YELLOW), 0) << "the whole texture does not show";
+}
+
+// Two presses well within a second: two pictures of the window, neither written over the other.
+void printScreenTwice(DemoRun& run)
+{
+    const Geometry window = run.x().geometry(run.window());
+    run.pressKey(XK_Print);
+    run.pressKey(XK_Print);
+    std::vector<std::string> shots;
+    waitUntil(
+        [&]
+        {
+            shots = run.folder().filesStartingWith("screenshot");
+            return shots.size() == 2 && jpegSize(run.folder().file(shots[0]).string()) &&
+                   jpegSize(run.folder().file(shots[1]).string());
+        },
+        run.timeouts().frames);
+    ASSERT_EQ(shots.size(), 2u);
+    for (const std::string& shot : shots)
+        EXPECT_EQ(jpegSize(run.folder().file(shot).string()), std::make_pair(window.width, window.height));
+}
+
+void killServer(DemoRun& run)
+{
+    run.killServer();
+}
+
+const Row FAULT_ROWS[] = {
+    Row("WindowClosedByTheWindowManager", "Tiskavar").endedBy(requestClose),
+    Row("WindowClosedByTheWindowManager", "Halvexa").endedBy(requestClose),
+    Row("WindowClosedByTheWindowManager", "Dunmirel").endedBy(requestClose),
+    Row("WindowClosedByTheWindowManager", "Brelloq").endedBy(requestClose),
+    Row("WindowResizedManyTimesInARow").during(resizeManyTimes),
+    // The X library ends a client whose server is gone, with its own message.
+    Row("XServerKilledWhileRendering")
+        .endedBy(killServer)
+        .within(5)
+        .says(Stream::Err, "X connection to")
+        .exits(1),
+    Row("F5WhileATextureIsHalfWritten").edit(reloadableTexture).during(reloadWhileHalfWritten),
+    Row("PrintScreenTwiceInOneSecond").during(printScreenTwice),
+};
+INSTANTIATE_TEST_SUITE_P(Fault, RobustnessTest, ::testing::ValuesIn(FAULT_ROWS), rowName);
+} // namespace

@@ -1,0 +1,175 @@
+// The files a user points the programs at, broken in the ways a hand-edited or a stray file is.
+#include "RobustnessTest.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+using namespace robust;
+
+namespace
+{
+const char* const ANNOUNCED = "El material a usar es: %M\n";
+const char* const CANNOT_OPEN = "Imposible abrir el archivo!\nEl material a usar es: \n";
+// The start of an executable, and a picture's signature with settings-like debris after it.
+const char BINARY[] = "\x7f"
+                      "ELF\x02\x01\x00\xff\xfe\x80";
+const char GARBAGE[] = "\x89PNG\r\n\x1a\n\x00\x00=\n[\n==]]\xff";
+
+template <std::size_t N> std::string bytes(const char (&text)[N])
+{
+    return std::string(text, N - 1);
+}
+
+std::function<void(RunFolder&)> material(std::string content)
+{
+    return [content](RunFolder& f) { f.write("material.txt", content); };
+}
+
+std::function<void(RunFolder&)> shippedMaterialAnd(const std::string& before, const std::string& after)
+{
+    return [before, after](RunFolder& f)
+    {
+        f.write("material.txt",
+                before + f.read("material.txt").substr(0, f.read("material.txt").find('\n')) + after);
+    };
+}
+
+std::function<void(RunFolder&)> appended(const std::string& name, std::string lines)
+{
+    return [name, lines](RunFolder& f) { f.write(name, f.read(name) + lines); };
+}
+
+std::function<void(RunFolder&)> replaced(const std::string& name, std::string from, std::string to)
+{
+    return [name, from, to](RunFolder& f)
+    {
+        std::string text = f.read(name);
+        text.replace(text.find(from), from.size(), to);
+        f.write(name, text);
+    };
+}
+
+std::function<void(RunFolder&)> removed(const std::string& name)
+{
+    return [name](RunFolder& f) { f.remove(name); };
+}
+
+// Tens of megabytes of lines, the shipped name last: a log or a dump chosen by mistake, say.
+void fiftyMegabytes(RunFolder& f)
+{
+    const std::string name = f.read("material.txt");
+    std::string content;
+    content.reserve(50u << 20);
+    while (content.size() < (50u << 20))
+        content += "Not/The/Last/Line/Of/A/Very/Long/File\n";
+    f.write("material.txt", content + name);
+}
+
+void directoryOfThatName(RunFolder& f)
+{
+    f.remove("material.txt");
+    fs::create_directory(f.file("material.txt"));
+}
+
+void unreadable(RunFolder& f)
+{
+    fs::permissions(f.file("material.txt"), fs::perms::none);
+}
+
+const Row MATERIAL_FILE_ROWS[] = {
+    Row("Missing", "Tiskavar").edit(removed("material.txt")).says(Stream::Out, CANNOT_OPEN),
+    Row("Missing", "Halvexa").edit(removed("material.txt")).says(Stream::Out, CANNOT_OPEN),
+    Row("Missing", "Dunmirel").edit(removed("material.txt")).says(Stream::Out, CANNOT_OPEN),
+    Row("Missing", "Brelloq").edit(removed("material.txt")).says(Stream::Out, CANNOT_OPEN),
+    Row("Empty").edit(material("")).says(Stream::Out, "El material a usar es: \n"),
+    Row("Directory").edit(directoryOfThatName).says(Stream::Out, CANNOT_OPEN),
+    Row("Unreadable").edit(unreadable).ownerPermissionsOnly().says(Stream::Out, CANNOT_OPEN),
+    Row("CrLfLineEndings").edit(shippedMaterialAnd("Old/Choice\r\n", "\r\n")).says(Stream::Out, ANNOUNCED),
+    Row("TrailingBlankLines").edit(shippedMaterialAnd("", "\n\n\n")).says(Stream::Out, ANNOUNCED),
+    Row("BlanksAroundTheName")
+        .edit(shippedMaterialAnd("  ", "\t \n"))
+        .says(Stream::Out, "El material a usar es:   %M\t \n")
+        .says(Stream::Err, "'  %M\t '"),
+    Row("BinaryBytes")
+        .edit(material(bytes(BINARY)))
+        .says(Stream::Out, "El material a usar es: " + bytes(BINARY) + "\n")
+        .says(Stream::Err, "Can't assign material"),
+    Row("FiftyMegabytes").edit(fiftyMegabytes).says(Stream::Out, ANNOUNCED),
+    Row("NameThatNoMaterialDefines")
+        .edit(material("Robust/NoSuchMaterial\n"))
+        .says(Stream::Out, "El material a usar es: Robust/NoSuchMaterial\n")
+        .says(Stream::Err, "Robust/NoSuchMaterial"),
+};
+INSTANTIATE_TEST_SUITE_P(MaterialFile, RobustnessTest, ::testing::ValuesIn(MATERIAL_FILE_ROWS), rowName);
+
+const Row RESOURCE_FILE_ROWS[] = {
+    Row("Missing")
+        .edit(removed("resources.cfg"))
+        .reach(Reach::Start)
+        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, "resources.cfg")
+        .exits(1),
+    Row("Empty")
+        .edit([](RunFolder& f) { f.write("resources.cfg", ""); })
+        .reach(Reach::Accept)
+        .says(Stream::Err, "ogrehead.mesh")
+        .exits(1),
+    Row("UnknownArchiveType")
+        .edit(appended("resources.cfg", "Bogus=/tmp\n"))
+        .reach(Reach::Start)
+        .says(Stream::Err, "archive of type Bogus")
+        .exits(1),
+    Row("LocationThatDoesNotExist")
+        .edit(appended("resources.cfg", "FileSystem=/nonexistent/robust-media\n"))
+        .says(Stream::Out, ANNOUNCED),
+    Row("LinesWithoutSeparator")
+        .edit(appended("resources.cfg", "just some words\nFileSystem /tmp\n"))
+        .says(Stream::Out, ANNOUNCED),
+    Row("OverlayMediaTwiceInOneGroup")
+        .edit([](RunFolder& f)
+              { appended("resources.cfg", "Zip=" + locationHolding(f, "SdkTrays.zip") + "\n")(f); })
+        .reach(Reach::Accept)
+        .says(Stream::Err, "SdkTrays/")
+        .exits(1),
+};
+INSTANTIATE_TEST_SUITE_P(ResourceFile, RobustnessTest, ::testing::ValuesIn(RESOURCE_FILE_ROWS), rowName);
+
+const Row PLUGIN_FILE_ROWS[] = {
+    Row("Missing")
+        .edit(removed("plugins.cfg"))
+        .reach(Reach::Start)
+        .says(Stream::Err, "No render system is loaded")
+        .exits(1),
+    Row("NoRenderSystem")
+        .edit(replaced("plugins.cfg", "Plugin=RenderSystem_GL\n", ""))
+        .reach(Reach::Start)
+        .says(Stream::Err, "No render system is loaded")
+        .exits(1),
+    Row("PluginFolderThatDoesNotExist")
+        .edit(replaced("plugins.cfg", "PluginFolder=", "PluginFolder=/nonexistent"))
+        .reach(Reach::Start)
+        .says(Stream::Err, "Could not load dynamic library /nonexistent")
+        .exits(1),
+};
+INSTANTIATE_TEST_SUITE_P(PluginFile, RobustnessTest, ::testing::ValuesIn(PLUGIN_FILE_ROWS), rowName);
+
+const Row SETTINGS_FILE_ROWS[] = {
+    Row("Missing").edit(removed("ogre.cfg")).savesSettings().says(Stream::Out, ANNOUNCED),
+    Row("Garbage")
+        .edit([](RunFolder& f) { f.write("ogre.cfg", bytes(GARBAGE)); })
+        .savesSettings()
+        .says(Stream::Out, ANNOUNCED),
+    Row("RenderSystemThatIsNotLoaded")
+        .edit(replaced("ogre.cfg", "Render System=OpenGL Rendering Subsystem",
+                       "Render System=Direct3D9 Rendering Subsystem"))
+        .savesSettings()
+        .says(Stream::Out, ANNOUNCED),
+    Row("OptionThatTheRenderSystemDoesNotKnow")
+        .edit(appended("ogre.cfg", "Colour Depth=32\n"))
+        .reach(Reach::Start)
+        .says(Stream::Err, "Option named Colour Depth does not exist")
+        .exits(1),
+};
+INSTANTIATE_TEST_SUITE_P(SettingsFile, RobustnessTest, ::testing::ValuesIn(SETTINGS_FILE_ROWS), rowName);
+} // namespace

@@ -1,0 +1,118 @@
+// Media that are missing or broken, and a desktop that lacks what the programs need from it.
+#include "RobustnessTest.h"
+
+#include <X11/keysym.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+using namespace robust;
+
+namespace
+{
+// Drops the resource location that provides `file`; the program's other media stay where they are.
+std::function<void(RunFolder&)> withoutLocationOf(const std::string& file)
+{
+    return [file](RunFolder& f)
+    { f.removeResourceLocations([file](const fs::path& location) { return provides(location, file); }); };
+}
+
+std::function<void(RunFolder&)> suiteMaterial(const std::string& name)
+{
+    return [name](RunFolder& f)
+    {
+        addSuiteMedia(f);
+        f.write("robust-media/not_an_image.png", "This is a note that was saved with the wrong name.\n");
+        f.write("material.txt", name);
+    };
+}
+
+// Everything in the folder read-only, the folder too; the logs that the test reads are made beforehand.
+void readOnlyFolder(RunFolder& f)
+{
+    f.write("stdout.log", "");
+    f.write("stderr.log", "");
+    for (const auto& entry : fs::directory_iterator(f.path()))
+        if (!entry.is_symlink())
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::remove);
+    fs::permissions(f.path(), fs::perms::owner_write, fs::perm_options::remove);
+}
+
+const char* const OLD_LOG = "an old log that this run must not pass off as its own\n";
+
+void oldReadOnlyLog(RunFolder& f)
+{
+    f.write("Ogre.log", OLD_LOG);
+    fs::permissions(f.file("Ogre.log"), fs::perms::owner_write, fs::perm_options::remove);
+}
+
+void printScreenFails(DemoRun& run)
+{
+    run.pressKey(XK_Print);
+    EXPECT_TRUE(run.waitFrames(5)) << "a screenshot that cannot be written ends the session";
+    EXPECT_NE(run.err().find("Could not write the screenshot"), std::string::npos);
+    EXPECT_EQ(run.folder().filesStartingWith("screenshot"), std::vector<std::string>{});
+}
+
+void logIsLeftAlone(DemoRun& run)
+{
+    EXPECT_EQ(run.folder().read("Ogre.log"), OLD_LOG);
+}
+
+const Row MEDIA_ROWS[] = {
+    Row("SceneMeshMissing", "Tiskavar")
+        .edit(withoutLocationOf("ogrehead.mesh"))
+        .reach(Reach::Accept)
+        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, "ogrehead.mesh")
+        .exits(1),
+    Row("SceneMeshMissing", "Dunmirel")
+        .edit(withoutLocationOf("sphere.mesh"))
+        .reach(Reach::Accept)
+        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, "sphere.mesh")
+        .exits(1),
+    Row("ShaderThatDoesNotCompile")
+        .edit(suiteMaterial("Robust/BrokenShader"))
+        .says(Stream::Err, "Robust/BrokenFragment")
+        .says(Stream::Err, "material Robust/BrokenShader has no supportable Techniques"),
+    Row("TextureThatIsNotAnImage")
+        .edit(suiteMaterial("Robust/NotAnImage"))
+        .says(Stream::Err, "not_an_image.png"),
+    Row("OverlayMediaMissing")
+        .edit(withoutLocationOf("SdkTrays.zip"))
+        .reach(Reach::Accept)
+        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, "SdkTrays/")
+        .exits(1),
+};
+INSTANTIATE_TEST_SUITE_P(Media, RobustnessTest, ::testing::ValuesIn(MEDIA_ROWS), rowName);
+
+const Row ENVIRONMENT_ROWS[] = {
+    Row("NoDisplay")
+        .through({"/usr/bin/env", "-u", "DISPLAY"})
+        .reach(Reach::Start)
+        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, "open X display")
+        .exits(1),
+    Row("DisplayThatDoesNotExist")
+        .through({"/usr/bin/env", "DISPLAY=:65000"})
+        .reach(Reach::Start)
+        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, "open X display :65000")
+        .exits(1),
+    Row("ReadOnlyWorkingFolder")
+        .edit(readOnlyFolder)
+        .ownerPermissionsOnly()
+        .during(printScreenFails)
+        .says(Stream::Err, "Could not save the settings")
+        .says(Stream::Out, "El material a usar es: %M\n"),
+    Row("EngineLogNotWritable")
+        .edit(oldReadOnlyLog)
+        .ownerPermissionsOnly()
+        .during(logIsLeftAlone)
+        .says(Stream::Err, "Cannot write Ogre.log"),
+};
+INSTANTIATE_TEST_SUITE_P(Environment, RobustnessTest, ::testing::ValuesIn(ENVIRONMENT_ROWS), rowName);
+} // namespace
