@@ -6,6 +6,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -59,6 +60,13 @@ TEST_P(MaterialBuildTest, BuildsWithoutAnEngineReport)
     EXPECT_EQ(run.out(), "El material a usar es: " + GetParam().material + "\n");
     EXPECT_EQ(lines(materials::logProblems(run.folder().read("Ogre.log"))), "");
     EXPECT_EQ(lines(materials::errorLines(run.err())), "");
+}
+
+TEST(MaterialLibraryTest, EveryProgramsDefaultIsInTheLibrary)
+{
+    const std::vector<std::string> all = materials::library();
+    for (const char* program : materials::PROGRAMS)
+        EXPECT_NE(std::find(all.begin(), all.end(), materials::defaultOf(program)), all.end()) << program;
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, MaterialBuildTest, ::testing::ValuesIn(everyPair()),
