@@ -8,12 +8,13 @@ uniform vec3 cameraPosition;
 uniform mat4 inverseView;
 uniform vec4 baseColour;
 uniform vec4 rimColour;
+// The shade of the darkest band, as a painter would mix it: darker and cooler than the lit colour.
+uniform vec4 shadowTint;
 varying vec3 worldPosition;
 varying vec3 worldNormal;
 
 const vec3 KEY_IN_VIEW = vec3(-0.45, 0.6, 0.66);
 const float BANDS = 3.0;
-const float SHADOW = 0.35;
 
 // A step from 0 to 1 at `edge`, as wide as a pixel, so band edges are crisp without stair steps.
 float crisp(float edge, float value)
@@ -32,7 +33,7 @@ void main()
     float band = 0.0;
     for (float i = 1.0; i < BANDS; i += 1.0)
         band += crisp(i / BANDS - 0.15, diffuse);
-    float light = mix(SHADOW, 1.0, band / (BANDS - 1.0));
+    vec3 light = mix(shadowTint.rgb, vec3(1.0), band / (BANDS - 1.0));
 
     float highlight = crisp(0.93, dot(normal, normalize(toKey + toEye)));
     float rim = crisp(0.62, 1.0 - max(dot(normal, toEye), 0.0)) * (0.35 + 0.65 * diffuse);
