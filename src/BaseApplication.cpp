@@ -15,21 +15,11 @@ const char* const WINDOW_TITLE = "TutorialApplication Render Window";
 // system without an X display, for one) while that plug-in's exception is still on its way: the
 // exception's type name, file name and destructor then lie in unmapped memory, and reporting or even
 // discarding it crashes. Loaded after construction, the plug-ins stay loaded until the root is deleted,
-// which is after the entry function has reported the failure.
-class PluginsAfterConstruction : public Ogre::Root
+// which is after the entry function has reported the failure. The root's loader is protected; this
+// names it for a call on the root itself (the root has no virtual destructor to allow a subclass).
+struct PluginLoading : Ogre::Root
 {
-public:
-    PluginsAfterConstruction(const Ogre::String& pluginsCfg, const Ogre::String& configFile,
-                             const Ogre::String& logFile)
-        : Ogre::Root(Ogre::BLANKSTRING, configFile, logFile)
-    {
-        mPluginsCfg = pluginsCfg;
-    }
-
-    void loadPlugins() { Ogre::Root::loadPlugins(mPluginsCfg); }
-
-private:
-    Ogre::String mPluginsCfg;
+    using Ogre::Root::loadPlugins;
 };
 
 const Ogre::StringVector DETAILS_ROWS = {"cam.pX", "cam.pY", "cam.pZ", "",          "cam.oW",   "cam.oX",
@@ -81,9 +71,8 @@ void BaseApplication::go()
 bool BaseApplication::setup()
 {
     mLog = std::make_unique<EngineLog>("Ogre.log");
-    auto* root = new PluginsAfterConstruction(mPluginsCfg, "ogre.cfg", "Ogre.log");
-    mRoot = root;
-    root->loadPlugins();
+    mRoot = new Ogre::Root(Ogre::BLANKSTRING, "ogre.cfg", "Ogre.log");
+    (mRoot->*&PluginLoading::loadPlugins)(mPluginsCfg);
     mOverlaySystem = new Ogre::OverlaySystem();
 
     setupResources();
