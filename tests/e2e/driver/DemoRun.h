@@ -52,6 +52,8 @@ public:
     // {"/usr/bin/env", "-u", "DISPLAY"}; it needs its full path.
     void start(const std::vector<std::string>& wrapper = {});
     bool running();
+    // The program's process id, once started.
+    pid_t pid() const { return mProgram ? mProgram->pid() : -1; }
     ExitStatus waitForExit();
     std::string out() const { return mFolder.read("stdout.log"); }
     std::string err() const { return mFolder.read("stderr.log"); }
