@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <thread>
 
@@ -43,7 +44,8 @@ std::string describeMachine(const std::string& engineLog)
     std::ostringstream out;
     out << "processor: " << valueAfter(readFile("/proc/cpuinfo"), "model name", ':') << ", "
         << std::thread::hardware_concurrency() << " cores\n"
-        << "memory: " << valueAfter(readFile("/proc/meminfo"), "MemTotal", ':') << "\n"
+        << "memory: " << std::fixed << std::setprecision(1)
+        << std::stod(valueAfter(readFile("/proc/meminfo"), "MemTotal", ':')) / (1024 * 1024) << " GiB\n"
         << "system: " << system.sysname << " " << system.release << ", Debian "
         << debian.substr(0, debian.find('\n')) << "\n"
         << "renderer: " << valueAfter(engineLog, "GL_RENDERER", '=') << " (Xvfb, software)\n";
