@@ -127,7 +127,12 @@ Row& Row::endedBy(Action action)
 
 Row& Row::says(Stream stream, std::string text)
 {
-    messages.push_back({stream, std::move(text)});
+    return saysOneOf(stream, {std::move(text)});
+}
+
+Row& Row::saysOneOf(Stream stream, std::vector<std::string> texts)
+{
+    messages.push_back({stream, std::move(texts)});
     return *this;
 }
 
@@ -255,11 +260,16 @@ TEST_P(RobustnessTest, EndsByItselfWithItsMessageAndKeepsItsFiles)
     const std::string material = shippedMaterial(row.program);
     for (const Message& message : row.messages)
     {
-        const std::string text = replaceMaterial(message.text, material);
         const std::string stream = message.stream == Stream::Out ? run.out() : run.err();
-        EXPECT_NE(stream.find(text), std::string::npos)
-            << (message.stream == Stream::Out ? "standard output" : "standard error") << " lacks \"" << text
-            << "\"";
+        std::string wanted;
+        bool found = false;
+        for (const std::string& text : message.texts)
+        {
+            found = found || stream.find(replaceMaterial(text, material)) != std::string::npos;
+            wanted += " \"" + replaceMaterial(text, material) + "\"";
+        }
+        EXPECT_TRUE(found) << (message.stream == Stream::Out ? "standard output" : "standard error")
+                           << " lacks" << wanted;
     }
     if (row.status == 0)
     {

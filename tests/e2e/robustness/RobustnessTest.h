@@ -29,11 +29,12 @@ enum class Reach
     Window
 };
 
-// "%M" in a message stands for the material that the program's run folder ships with.
+// Any one of the texts on the stream; "%M" in a text stands for the material that the program's run
+// folder ships with.
 struct Message
 {
     Stream stream;
-    std::string text;
+    std::vector<std::string> texts;
 };
 
 using Action = std::function<void(e2e::DemoRun&)>;
@@ -49,6 +50,7 @@ struct Row
     Row& during(Action action);
     Row& endedBy(Action action);
     Row& says(Stream stream, std::string text);
+    Row& saysOneOf(Stream stream, std::vector<std::string> texts);
     Row& exits(int status);
     Row& within(int seconds);
     Row& savesSettings();

@@ -102,11 +102,11 @@ const Row FAULT_ROWS[] = {
     Row("WindowClosedByTheWindowManager", "Dunmirel").endedBy(requestClose),
     Row("WindowClosedByTheWindowManager", "Brelloq").endedBy(requestClose),
     Row("WindowResizedManyTimesInARow").during(resizeManyTimes),
-    // The X library ends a client whose server is gone, with its own message.
+    // The X library ends a client whose server is gone, with one of its own two messages.
     Row("XServerKilledWhileRendering")
         .endedBy(killServer)
         .within(5)
-        .says(Stream::Err, "X connection to")
+        .saysOneOf(Stream::Err, {"X connection to", "fatal IO error"})
         .exits(1),
     Row("F5WhileATextureIsHalfWritten").edit(reloadableTexture).during(reloadWhileHalfWritten),
     Row("PrintScreenTwiceInOneSecond").during(printScreenTwice),
