@@ -57,6 +57,22 @@ struct FileState
     }
 };
 
+// The files that the program was given, as they stand.
+struct GivenFiles
+{
+    std::vector<FileState> kept; // GIVEN_FILES, in order
+    FileState settings;          // ogre.cfg
+
+    static GivenFiles of(const RunFolder& folder)
+    {
+        GivenFiles files;
+        for (const char* name : GIVEN_FILES)
+            files.kept.push_back(FileState::of(folder.file(name)));
+        files.settings = FileState::of(folder.file("ogre.cfg"));
+        return files;
+    }
+};
+
 std::string replaceMaterial(std::string text, const std::string& material)
 {
     for (auto at = text.find("%M"); at != std::string::npos; at = text.find("%M", at + material.size()))
@@ -228,35 +244,8 @@ void RobustnessTest::drive(const Row& row)
     (row.ending ? row.ending : pressEscape)(run);
 }
 
-TEST_P(RobustnessTest, EndsByItselfWithItsMessageAndKeepsItsFiles)
+void RobustnessTest::expectMessages(const Row& row)
 {
-    const Row& row = GetParam();
-    if (row.change)
-        row.change(run.folder());
-    std::vector<FileState> given;
-    for (const char* name : GIVEN_FILES)
-        given.push_back(FileState::of(run.folder().file(name)));
-    const FileState settings = FileState::of(run.folder().file("ogre.cfg"));
-
-    try
-    {
-        drive(row);
-    }
-    catch (const std::exception& e)
-    {
-        ADD_FAILURE() << e.what();
-    }
-    const bool ended = waitUntil([&] { return !run.running(); }, std::chrono::seconds(row.bound));
-    const ExitStatus status = run.waitForExit();
-    std::vector<FileState> left;
-    for (const char* name : GIVEN_FILES)
-        left.push_back(FileState::of(run.folder().file(name)));
-    const FileState settingsLeft = FileState::of(run.folder().file("ogre.cfg"));
-    restorePermissions(run.folder().path());
-
-    EXPECT_TRUE(ended) << "still running " << row.bound << " s after the last input";
-    EXPECT_TRUE(status.exitedWith(row.status)) << status;
-    EXPECT_EQ(run.folder().filesStartingWith("core"), std::vector<std::string>{});
     const std::string material = shippedMaterial(row.program);
     for (const Message& message : row.messages)
     {
@@ -275,16 +264,50 @@ TEST_P(RobustnessTest, EndsByItselfWithItsMessageAndKeepsItsFiles)
     {
         EXPECT_EQ(run.err().find(REPORT), std::string::npos) << "a failure was reported";
     }
+}
 
-    for (std::size_t i = 0; i < given.size(); ++i)
-        EXPECT_TRUE(left[i] == given[i]) << GIVEN_FILES[i] << " was changed";
+namespace
+{
+void expectFilesKept(const Row& row, const GivenFiles& before, const GivenFiles& after)
+{
+    for (std::size_t i = 0; i < before.kept.size(); ++i)
+        EXPECT_TRUE(after.kept[i] == before.kept[i]) << GIVEN_FILES[i] << " was changed";
     // Accepting the dialog rewrites ogre.cfg; with settings that were whole, to the same text.
     if (row.saves)
-        EXPECT_TRUE(savedByTheDialog(settingsLeft.content)) << settingsLeft.content;
+        EXPECT_TRUE(savedByTheDialog(after.settings.content)) << after.settings.content;
     else if (row.how != Reach::Start)
-        EXPECT_EQ(settingsLeft.content, settings.content);
+        EXPECT_EQ(after.settings.content, before.settings.content);
     else
-        EXPECT_TRUE(settingsLeft == settings) << "ogre.cfg was changed";
+        EXPECT_TRUE(after.settings == before.settings) << "ogre.cfg was changed";
+}
+} // namespace
+
+TEST_P(RobustnessTest, EndsByItselfWithItsMessageAndKeepsItsFiles)
+{
+    const Row& row = GetParam();
+    if (row.change)
+        row.change(run.folder());
+    const GivenFiles before = GivenFiles::of(run.folder());
+
+    try
+    {
+        drive(row);
+    }
+    catch (const std::exception& e)
+    {
+        ADD_FAILURE() << e.what();
+    }
+    const bool ended = waitUntil([&] { return !run.running(); }, std::chrono::seconds(row.bound));
+    const ExitStatus status = run.waitForExit();
+    // Read before the rights that a row took away are given back, which would change the files' modes.
+    const GivenFiles after = GivenFiles::of(run.folder());
+    restorePermissions(run.folder().path());
+
+    EXPECT_TRUE(ended) << "still running " << row.bound << " s after the last input";
+    EXPECT_TRUE(status.exitedWith(row.status)) << status;
+    EXPECT_EQ(run.folder().filesStartingWith("core"), std::vector<std::string>{});
+    expectMessages(row);
+    expectFilesKept(row, before, after);
 }
 
 } // namespace robust

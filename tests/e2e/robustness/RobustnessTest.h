@@ -90,7 +90,7 @@ protected:
     void TearDown() override;
 
     void drive(const Row& row);
-    void expectFilesKept(const Row& row);
+    void expectMessages(const Row& row);
 };
 
 } // namespace robust
