@@ -1,8 +1,8 @@
 // soak <program> [seconds] [seed]: runs the program from a fresh copy of its run folder under an X server
 // of its own, feeds it random keys and mouse moves, one input a frame, for the given time, then ends it
-// with Escape. Prints its resident memory as the session goes, and at the end the growth from the first
-// sample (taken after a warm-up, once shaders are compiled and textures loaded) to the last. Exit status
-// 0 when the program ran the whole time, ended cleanly and its memory stayed flat.
+// with Escape. Prints its resident memory as the session goes, from the first sample (taken after a
+// warm-up, once shaders are compiled and textures loaded) to the last. Exit status 0 when the program ran
+// the whole time, ended cleanly and its memory stayed flat.
 #include "DemoRun.h"
 #include "RandomUser.h"
 #include "ResidentMemory.h"
@@ -28,6 +28,17 @@ struct Sample
     seconds at;
     long kib;
 };
+
+// How far the floor rose: the least memory of the last third of the samples over that of the first.
+// Memory taken and given back (a texture reload, say) comes and goes between samples; memory that leaks
+// raises every later sample.
+long floorGrowth(const std::vector<Sample>& samples)
+{
+    const auto third = static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, samples.size() / 3));
+    const auto byMemory = [](const Sample& a, const Sample& b) { return a.kib < b.kib; };
+    const auto least = [&](auto from, auto to) { return std::min_element(from, to, byMemory)->kib; };
+    return least(samples.end() - third, samples.end()) - least(samples.begin(), samples.begin() + third);
+}
 
 void print(const std::string& program, const Sample& sample)
 {
@@ -89,9 +100,9 @@ int main(int argc, char** argv)
         std::cout << program << ": FAILED, the session did not last\n" << run.err();
         return 1;
     }
-    const long growth = samples.back().kib - samples.front().kib;
+    const long growth = floorGrowth(samples);
     std::cout << program << ": resident memory " << samples.front().kib << " KiB at start, "
-              << samples.back().kib << " KiB at end, growth " << growth << " KiB" << std::endl;
+              << samples.back().kib << " KiB at end; its floor rose by " << growth << " KiB" << std::endl;
     const bool flat = growth <= TOLERATED_GROWTH_KIB;
     if (!flat || !status.exitedWith(0))
     {
