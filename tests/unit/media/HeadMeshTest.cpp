@@ -1,6 +1,6 @@
 // The head as the head-mesh demo shows it: seen from a camera at (0, 0, 80) looking toward -Z.
 #include "MediaFolder.h"
-#include "SubMeshContents.h"
+#include "MeshContents.h"
 
 #include <OgreRay.h>
 #include <OgreSubMesh.h>
@@ -33,16 +33,16 @@ protected:
     // Before the engine goes, which happens at exit.
     static void TearDownTestSuite() { mesh.reset(); }
 
-    static const SubMeshContents& part(const std::string& material) { return parts.at(material); }
+    static const MeshContents& part(const std::string& material) { return parts.at(material); }
 
     static Ogre::MeshPtr mesh;
-    static std::map<std::string, SubMeshContents> parts;
+    static std::map<std::string, MeshContents> parts;
 };
 
 Ogre::MeshPtr HeadMesh::mesh;
-std::map<std::string, SubMeshContents> HeadMesh::parts;
+std::map<std::string, MeshContents> HeadMesh::parts;
 
-Ogre::Vector3 centroid(const SubMeshContents& part, bool (*keep)(const Ogre::Vector3&))
+Ogre::Vector3 centroid(const MeshContents& part, bool (*keep)(const Ogre::Vector3&))
 {
     Ogre::Vector3 sum = Ogre::Vector3::ZERO;
     int count = 0;
@@ -55,7 +55,7 @@ Ogre::Vector3 centroid(const SubMeshContents& part, bool (*keep)(const Ogre::Vec
     return sum / float(count);
 }
 
-const Ogre::Vector3& frontmost(const SubMeshContents& part, bool (*keep)(const Ogre::Vector3&))
+const Ogre::Vector3& frontmost(const MeshContents& part, bool (*keep)(const Ogre::Vector3&))
 {
     const Ogre::Vector3* best = nullptr;
     for (const Ogre::Vector3& p : part.positions)
@@ -80,7 +80,7 @@ bool anywhere(const Ogre::Vector3&)
 }
 
 // True when a triangle of `surface` lies between the camera and `target`.
-bool hiddenBehind(const SubMeshContents& surface, const Ogre::Vector3& target)
+bool hiddenBehind(const MeshContents& surface, const Ogre::Vector3& target)
 {
     const Ogre::Ray ray(CAMERA, (target - CAMERA).normalisedCopy());
     const float distance = CAMERA.distance(target);
@@ -117,7 +117,7 @@ TEST_F(HeadMesh, FacesPositiveZWithEyesAboveTheMouth)
 
 TEST_F(HeadMesh, EyesAndTeethShowToTheCamera)
 {
-    const SubMeshContents& skin = part("Head/Skin");
+    const MeshContents& skin = part("Head/Skin");
     EXPECT_FALSE(hiddenBehind(skin, frontmost(part("Head/Eyes"), onLeft)));
     EXPECT_FALSE(hiddenBehind(skin, frontmost(part("Head/Eyes"), onRight)));
     EXPECT_FALSE(hiddenBehind(skin, frontmost(part("Head/Teeth"), anywhere)));
@@ -136,7 +136,7 @@ TEST_F(HeadMesh, HasTensOfThousandsOfTrianglesAtMost)
 // a seam there would show as a break in any texture.
 TEST_F(HeadMesh, TextureCoordinatesRunWithoutSeamOverTheFace)
 {
-    const SubMeshContents& skin = part("Head/Skin");
+    const MeshContents& skin = part("Head/Skin");
     std::map<std::tuple<float, float, float>, Ogre::Vector2> uvAt;
     for (std::size_t v = 0; v < skin.positions.size(); ++v)
     {

@@ -1,6 +1,6 @@
 // What every generated mesh must be for the engine to draw and light it right.
 #include "MediaFolder.h"
-#include "SubMeshContents.h"
+#include "MeshContents.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
     }
 
     Ogre::MeshPtr mesh;
-    std::vector<SubMeshContents> parts;
+    std::vector<MeshContents> parts;
 };
 
 // Vertices split for texture seams or poles are one point of the surface.
@@ -52,7 +52,7 @@ Point pointOf(const Ogre::Vector3& v)
     return {v.x, v.y, v.z};
 }
 
-std::map<DirectedEdge, int> directedEdges(const SubMeshContents& part)
+std::map<DirectedEdge, int> directedEdges(const MeshContents& part)
 {
     std::map<DirectedEdge, int> edges;
     for (std::size_t t = 0; t < part.triangleCount(); ++t)
@@ -61,7 +61,7 @@ std::map<DirectedEdge, int> directedEdges(const SubMeshContents& part)
     return edges;
 }
 
-double signedVolume(const SubMeshContents& part)
+double signedVolume(const MeshContents& part)
 {
     double volume = 0;
     for (std::size_t t = 0; t < part.triangleCount(); ++t)
@@ -76,7 +76,7 @@ TEST_P(MeshFile, NamesADifferentMaterialInEachSubMesh)
 
 TEST_P(MeshFile, IndicesAreInRangeAndNoTriangleIsDegenerate)
 {
-    for (const SubMeshContents& part : parts)
+    for (const MeshContents& part : parts)
     {
         ASSERT_GT(part.triangleCount(), 0u);
         ASSERT_EQ(part.indices.size() % 3, 0u);
@@ -94,7 +94,7 @@ TEST_P(MeshFile, IndicesAreInRangeAndNoTriangleIsDegenerate)
 
 TEST_P(MeshFile, EverySubMeshIsClosedAndWoundOutward)
 {
-    for (const SubMeshContents& part : parts)
+    for (const MeshContents& part : parts)
     {
         // A closed surface with a consistent winding crosses each edge once in each direction.
         const std::map<DirectedEdge, int> edges = directedEdges(part);
@@ -111,7 +111,7 @@ TEST_P(MeshFile, EverySubMeshIsClosedAndWoundOutward)
 
 TEST_P(MeshFile, NormalsAreUnitAndOnTheSideTheTrianglesFace)
 {
-    for (const SubMeshContents& part : parts)
+    for (const MeshContents& part : parts)
     {
         ASSERT_EQ(part.normals.size(), part.positions.size());
         std::vector<Ogre::Vector3> faceSum(part.positions.size(), Ogre::Vector3::ZERO);
@@ -128,7 +128,7 @@ TEST_P(MeshFile, NormalsAreUnitAndOnTheSideTheTrianglesFace)
 
 TEST_P(MeshFile, HasOneTextureCoordinateSetAndTangentsPerpendicularToNormals)
 {
-    for (const SubMeshContents& part : parts)
+    for (const MeshContents& part : parts)
     {
         EXPECT_EQ(part.textureCoordinateSets, 1);
         ASSERT_TRUE(part.hasTangents);
@@ -145,7 +145,7 @@ TEST_P(MeshFile, HasOneTextureCoordinateSetAndTangentsPerpendicularToNormals)
 TEST_P(MeshFile, StoredBoundsAreTheBoxOfItsVertices)
 {
     Ogre::AxisAlignedBox box;
-    for (const SubMeshContents& part : parts)
+    for (const MeshContents& part : parts)
         for (const Ogre::Vector3& p : part.positions)
             box.merge(p);
     EXPECT_TRUE(mesh->getBounds().getMinimum().positionEquals(box.getMinimum(), 1e-4f));

@@ -1,6 +1,6 @@
 // The marker sphere: scaled by 0.025 it must be a ball of radius 2.5 about its node.
 #include "MediaFolder.h"
-#include "SubMeshContents.h"
+#include "MeshContents.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(SphereMesh, IsARoundBallOfRadius100AboutTheOrigin)
     const Ogre::MeshPtr mesh = loadMesh("sphere.mesh");
     EXPECT_TRUE(mesh->getBounds().getMinimum().positionEquals(Ogre::Vector3(-100), 0.01f));
     EXPECT_TRUE(mesh->getBounds().getMaximum().positionEquals(Ogre::Vector3(100), 0.01f));
-    const SubMeshContents sphere = readSubMesh(*mesh->getSubMesh(0));
+    const MeshContents sphere = readSubMesh(*mesh->getSubMesh(0));
     for (std::size_t v = 0; v < sphere.positions.size(); ++v)
     {
         ASSERT_NEAR(sphere.positions[v].length(), 100, 0.01) << "vertex " << v;
@@ -24,7 +24,7 @@ TEST(SphereMesh, IsARoundBallOfRadius100AboutTheOrigin)
 
 TEST(SphereMesh, HasAFewThousandTriangles)
 {
-    const SubMeshContents sphere = readSubMesh(*loadMesh("sphere.mesh")->getSubMesh(0));
+    const MeshContents sphere = readSubMesh(*loadMesh("sphere.mesh")->getSubMesh(0));
     EXPECT_GE(sphere.triangleCount(), 1000u);
     EXPECT_LE(sphere.triangleCount(), 8000u);
 }
