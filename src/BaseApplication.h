@@ -74,6 +74,16 @@ protected:
     Ogre::OverlaySystem* mOverlaySystem;
 
 private:
+    // A command key and the command it runs. Keys are tested in the table's order; the first match wins.
+    struct KeyBinding
+    {
+        OIS::KeyCode key;
+        void (BaseApplication::*command)();
+    };
+    static const KeyBinding KEY_BINDINGS[];
+
+    void toggleAdvancedFrameStats();
+    void requestShutDown();
     void toggleDetailsPanel();
     void stepTextureFiltering();
     void stepPolygonMode();

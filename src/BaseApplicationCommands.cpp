@@ -7,37 +7,30 @@
 #include <filesystem>
 #include <iostream>
 
+const BaseApplication::KeyBinding BaseApplication::KEY_BINDINGS[] = {
+    {OIS::KC_F, &BaseApplication::toggleAdvancedFrameStats},
+    {OIS::KC_G, &BaseApplication::toggleDetailsPanel},
+    {OIS::KC_T, &BaseApplication::stepTextureFiltering},
+    {OIS::KC_R, &BaseApplication::stepPolygonMode},
+    {OIS::KC_F5, &BaseApplication::reloadTextures},
+    {OIS::KC_SYSRQ, &BaseApplication::writeScreenshot},
+    {OIS::KC_ESCAPE, &BaseApplication::requestShutDown},
+};
+
 bool BaseApplication::keyPressed(const OIS::KeyEvent& arg)
 {
     if (mTrayMgr->isDialogVisible())
         return true;
 
-    switch (arg.key)
+    for (const KeyBinding& binding : KEY_BINDINGS)
     {
-    case OIS::KC_F:
-        mTrayMgr->toggleAdvancedFrameStats();
-        break;
-    case OIS::KC_G:
-        toggleDetailsPanel();
-        break;
-    case OIS::KC_T:
-        stepTextureFiltering();
-        break;
-    case OIS::KC_R:
-        stepPolygonMode();
-        break;
-    case OIS::KC_F5:
-        reloadTextures();
-        break;
-    case OIS::KC_SYSRQ:
-        writeScreenshot();
-        break;
-    case OIS::KC_ESCAPE:
-        mShutDown = true;
-        break;
-    default:
-        break;
+        if (binding.key == arg.key)
+        {
+            (this->*binding.command)();
+            break;
+        }
     }
+    // Command keys fly the camera too, as every other key does.
     mCameraMan->keyPressed(InputBridge::toKeyboardEvent(arg, OgreBites::KEYDOWN));
     return true;
 }
@@ -75,6 +68,17 @@ bool BaseApplication::mouseReleased(const OIS::MouseEvent& arg, OIS::MouseButton
     if (!mTrayMgr->mouseReleased(button))
         mCameraMan->mouseReleased(button);
     return true;
+}
+
+void BaseApplication::toggleAdvancedFrameStats()
+{
+    mTrayMgr->toggleAdvancedFrameStats();
+}
+
+// The render loop ends at the next frame, which tests the flag before it captures input.
+void BaseApplication::requestShutDown()
+{
+    mShutDown = true;
 }
 
 void BaseApplication::toggleDetailsPanel()
