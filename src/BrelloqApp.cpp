@@ -1,6 +1,7 @@
 #include "BrelloqApp.h"
 
 #include "GroundPlaneMesh.h"
+#include "LightPlacement.h"
 #include "Utils/MatReader.h"
 
 BrelloqApp::BrelloqApp() {}
@@ -29,9 +30,5 @@ void BrelloqApp::createScene()
     directionalLight->setDiffuseColour(Ogre::ColourValue(0.25, 0.25, 0.0, 1.0));
     directionalLight->setSpecularColour(Ogre::ColourValue(0.25, 0.25, 0.0, 1.0));
     // The light stays off the scene graph, so only its own position and direction can place it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    directionalLight->setPosition(20, 80, 50);
-    directionalLight->setDirection(0, -1, 1);
-#pragma GCC diagnostic pop
+    placeLight(directionalLight, Ogre::Vector3(20, 80, 50), Ogre::Vector3(0, -1, 1));
 }

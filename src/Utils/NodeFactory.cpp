@@ -1,6 +1,7 @@
 #include "NodeFactory.h"
 
 #include "InitCheck.h"
+#include "LightPlacement.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
@@ -10,18 +11,6 @@ namespace utils
 namespace
 {
 const float MARKER_SCALE = 0.025f;
-
-// The light's own position and direction, relative to whatever node it is attached to later. The
-// light node of createLightNode stays where its parent puts it while its light sits elsewhere, which
-// only the light's own placement can express.
-void placeLight(Ogre::Light* light, const Ogre::Vector3& position, const Ogre::Vector3& direction)
-{
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    light->setPosition(position);
-    light->setDirection(direction);
-#pragma GCC diagnostic pop
-}
 } // namespace
 
 Ogre::SceneManager* NodeFactory::mp_SceneMgr = nullptr;
