@@ -81,6 +81,11 @@ Rect bottomLeft(const Image& window)
 }
 } // namespace regions
 
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
 std::optional<std::pair<double, double>> centroid(const Image& image, Rgb colour)
 {
     double sumX = 0, sumY = 0;

@@ -42,5 +42,8 @@ const char* const TEST_MEDIA = "e2e-media";
 const e2e::Rgb BLACK{0, 0, 0};
 const e2e::Rgb FLAT_RED{255, 0, 0};
 
+// Whether `part` stands anywhere in `text`: a program's output or log, say.
+bool contains(const std::string& text, const std::string& part);
+
 // The mean position of the pixels of `colour`, if there are any.
 std::optional<std::pair<double, double>> centroid(const e2e::Image& image, e2e::Rgb colour);

@@ -42,11 +42,6 @@ protected:
     }
 };
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST_F(DunmirelTest, FloorUnderTwoPoolsOfYellowLightWithAMarkerAtEachLight)
 {
     ASSERT_TRUE(startAccepted());

@@ -16,11 +16,6 @@ protected:
     HalvexaTest() : ProgramTest("Halvexa") {}
 };
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST_F(HalvexaTest, QuadFaceOnAtTheCentreWithItsCornerColoursInPlace)
 {
     ASSERT_TRUE(startAccepted());

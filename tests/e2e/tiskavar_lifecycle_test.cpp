@@ -5,14 +5,6 @@
 
 using namespace e2e;
 
-namespace
-{
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-} // namespace
-
 TEST_F(TiskavarTest, CancelledDialogEndsQuietlyWithoutAWindow)
 {
     run.start();
