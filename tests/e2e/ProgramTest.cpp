@@ -81,6 +81,12 @@ Rect bottomLeft(const Image& window)
 }
 } // namespace regions
 
+Image captureScene(const DemoRun& run)
+{
+    const Image shot = run.capture();
+    return shot.crop(regions::scene(shot));
+}
+
 bool contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;

@@ -36,6 +36,9 @@ e2e::Rect topRight(const e2e::Image& window);
 e2e::Rect bottomLeft(const e2e::Image& window);
 } // namespace regions
 
+// The scene's part of the run's window as it shows now.
+e2e::Image captureScene(const e2e::DemoRun& run);
+
 // In the run folder: the tests' materials and their textures.
 const char* const TEST_MEDIA = "e2e-media";
 

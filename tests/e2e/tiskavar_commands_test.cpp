@@ -17,12 +17,6 @@ Image corner(DemoRun& run)
     return shot.crop(regions::topRight(shot));
 }
 
-Image scene(DemoRun& run)
-{
-    const Image shot = run.capture();
-    return shot.crop(regions::scene(shot));
-}
-
 int statisticsHeight(DemoRun& run)
 {
     const Image shot = run.capture();
@@ -66,13 +60,13 @@ TEST_F(TiskavarTest, GShowsThePanelWhoseRowsTAndRStepAndFTogglesTheStatistics)
 
     // R: wireframe, points, solid again. The engine draws the overlay in the camera's polygon mode too, so
     // the panel changes as a whole; it is back as it was once the mode is solid again.
-    const Image solid = scene(run);
+    const Image solid = captureScene(run);
     std::vector<Image> modes;
     std::vector<Image> polyRows;
     for (int i = 0; i < 3; ++i)
     {
         run.pressKey(XK_r);
-        modes.push_back(scene(run));
+        modes.push_back(captureScene(run));
         polyRows.push_back(corner(run));
     }
     const long solidPixels = solid.countNear(FLAT_RED);
@@ -140,12 +134,12 @@ TEST_F(TiskavarTest, F5ShowsATextureChangedOnDiskAndSurvivesABrokenOne)
     useTestMaterial("E2E/Reloadable");
     savePng(Image(16, 16, blue), texture);
     ASSERT_TRUE(startAccepted());
-    ASSERT_GT(scene(run).countNear(blue), 0) << "the texture does not show";
+    ASSERT_GT(captureScene(run).countNear(blue), 0) << "the texture does not show";
 
     savePng(Image(16, 16, yellow), texture);
     run.pressKey(XK_F5);
 
-    const Image reloaded = scene(run);
+    const Image reloaded = captureScene(run);
     EXPECT_GT(reloaded.countNear(yellow), 0);
     EXPECT_EQ(reloaded.countNear(blue), 0);
 

@@ -47,8 +47,7 @@ long changedPixels(const Image& a, const Image& b, int tolerance)
 Image scene(DemoRun& run)
 {
     run.waitFrames(3);
-    const Image shot = run.capture();
-    return shot.crop(regions::scene(shot));
+    return captureScene(run);
 }
 
 // One whole run of `program` showing `material`: its scene.

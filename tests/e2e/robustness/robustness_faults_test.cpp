@@ -20,12 +20,6 @@ const Rgb BLUE{0, 0, 255};
 const Rgb YELLOW{255, 255, 0};
 const char* const RELOADED = "robust-media/robust_reload.png";
 
-Image scene(DemoRun& run)
-{
-    const Image shot = run.capture();
-    return shot.crop(regions::scene(shot));
-}
-
 // Drags the window's size through many sizes without waiting for a frame in between, then settles.
 void resizeManyTimes(DemoRun& run)
 {
@@ -36,7 +30,7 @@ void resizeManyTimes(DemoRun& run)
     const Geometry window = run.x().geometry(run.window());
     EXPECT_EQ(window.width, 640);
     EXPECT_EQ(window.height, 480);
-    EXPECT_GT(scene(run).count([](Rgb c) { return c != BLACK; }), 0) << "the scene is no longer drawn";
+    EXPECT_GT(captureScene(run).count([](Rgb c) { return c != BLACK; }), 0) << "the scene is no longer drawn";
 }
 
 void reloadableTexture(RunFolder& f)
@@ -59,7 +53,7 @@ std::string pngOf(Rgb colour, const fs::path& scratch)
 // once it is whole shows it.
 void reloadWhileHalfWritten(DemoRun& run)
 {
-    ASSERT_GT(scene(run).countNear(BLUE), 0) << "the texture does not show";
+    ASSERT_GT(captureScene(run).countNear(BLUE), 0) << "the texture does not show";
     const std::string yellow = pngOf(YELLOW, run.folder().file("scratch.png"));
     run.folder().write(RELOADED, yellow.substr(0, yellow.size() / 2));
     run.pressKey(XK_F5);
@@ -68,7 +62,7 @@ void reloadWhileHalfWritten(DemoRun& run)
 
     run.folder().write(RELOADED, yellow);
     run.pressKey(XK_F5);
-    EXPECT_GT(scene(run).countNear(YELLOW), 0) << "the whole texture does not show";
+    EXPECT_GT(captureScene(run).countNear(YELLOW), 0) << "the whole texture does not show";
 }
 
 // Two presses well within a second: two pictures of the window, neither written over the other.
