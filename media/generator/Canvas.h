@@ -16,9 +16,6 @@ class Canvas
 public:
     Canvas(int width, int height);
 
-    int width() const { return mWidth; }
-    int height() const { return mHeight; }
-
     // Components outside [0, 1] are clamped.
     void set(int x, int y, const Ogre::ColourValue& colour);
     // A unit vector packed as a normal map stores it: each component from [-1, 1] to [0, 1].
