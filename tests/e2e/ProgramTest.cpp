@@ -2,6 +2,7 @@
 
 #include "ImageFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -85,6 +86,21 @@ Image captureScene(const DemoRun& run)
 {
     const Image shot = run.capture();
     return shot.crop(regions::scene(shot));
+}
+
+std::vector<std::string> writtenScreenshots(DemoRun& run, std::size_t count)
+{
+    const auto readable = [&](const std::string& name)
+    { return jpegSize(run.folder().file(name).string()).has_value(); };
+    std::vector<std::string> shots;
+    waitUntil(
+        [&]
+        {
+            shots = run.folder().filesStartingWith("screenshot");
+            return shots.size() == count && std::all_of(shots.begin(), shots.end(), readable);
+        },
+        run.timeouts().frames);
+    return shots;
 }
 
 bool contains(const std::string& text, const std::string& part)

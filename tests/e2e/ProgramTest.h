@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // A fresh run of a program under its own X server. A failed case keeps its run folder, with the program's
 // output, its log and a screenshot of the window, and names it in the test's output.
@@ -44,6 +45,10 @@ const char* const TEST_MEDIA = "e2e-media";
 
 const e2e::Rgb BLACK{0, 0, 0};
 const e2e::Rgb FLAT_RED{255, 0, 0};
+
+// The names of the screenshots in the run's folder once there are `count` of them, each a JPEG whose size
+// can be read; what there is when the frame timeout passes first.
+std::vector<std::string> writtenScreenshots(e2e::DemoRun& run, std::size_t count);
 
 // Whether `part` stands anywhere in `text`: a program's output or log, say.
 bool contains(const std::string& text, const std::string& part);

@@ -108,19 +108,10 @@ TEST_F(TiskavarTest, PrintScreenWritesAJpegOfTheWindowsSize)
 
     run.pressKey(XK_Print);
 
-    std::vector<std::string> shots;
-    std::optional<std::pair<int, int>> size;
-    waitUntil(
-        [&]
-        {
-            shots = run.folder().filesStartingWith("screenshot");
-            size = shots.size() == 1 ? jpegSize(run.folder().file(shots[0]).string()) : std::nullopt;
-            return size.has_value();
-        },
-        run.timeouts().frames);
+    const std::vector<std::string> shots = writtenScreenshots(run, 1);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_TRUE(std::regex_match(shots[0], std::regex("screenshot.*[0-9].*\\.jpg"))) << shots[0];
-    EXPECT_EQ(size, std::make_pair(window.width, window.height));
+    EXPECT_EQ(jpegSize(run.folder().file(shots[0]).string()), std::make_pair(window.width, window.height));
 
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));

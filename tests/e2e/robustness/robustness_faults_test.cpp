@@ -71,15 +71,7 @@ void printScreenTwice(DemoRun& run)
     const Geometry window = run.x().geometry(run.window());
     run.pressKey(XK_Print);
     run.pressKey(XK_Print);
-    std::vector<std::string> shots;
-    waitUntil(
-        [&]
-        {
-            shots = run.folder().filesStartingWith("screenshot");
-            return shots.size() == 2 && jpegSize(run.folder().file(shots[0]).string()) &&
-                   jpegSize(run.folder().file(shots[1]).string());
-        },
-        run.timeouts().frames);
+    const std::vector<std::string> shots = writtenScreenshots(run, 2);
     ASSERT_EQ(shots.size(), 2u);
     for (const std::string& shot : shots)
         EXPECT_EQ(jpegSize(run.folder().file(shot).string()), std::make_pair(window.width, window.height));
