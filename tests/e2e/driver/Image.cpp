@@ -54,13 +54,13 @@ long Image::countNear(Rgb colour, int tolerance) const
     return count([&](Rgb c) { return c.near(colour, tolerance); });
 }
 
-long Image::countDifferent(const Image& other) const
+long Image::countDifferent(const Image& other, int tolerance) const
 {
     if (mWidth != other.mWidth || mHeight != other.mHeight)
         return std::max<long>(mPixels.size(), other.mPixels.size());
     long different = 0;
     for (std::size_t i = 0; i < mPixels.size(); ++i)
-        different += mPixels[i] != other.mPixels[i];
+        different += !mPixels[i].near(other.mPixels[i], tolerance);
     return different;
 }
 

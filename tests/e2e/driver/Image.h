@@ -54,8 +54,9 @@ public:
     Image crop(const Rect& area) const;
     long count(const std::function<bool(Rgb)>& match) const;
     long countNear(Rgb colour, int tolerance = 0) const;
-    // Pixels at which this image and `other` differ; images of different sizes differ everywhere.
-    long countDifferent(const Image& other) const;
+    // Pixels at which a channel of this image and of `other` differ by more than `tolerance`; images of
+    // different sizes differ everywhere.
+    long countDifferent(const Image& other, int tolerance = 0) const;
     // The smallest rectangle holding every pixel that is not near `background`, if there is any.
     std::optional<Rect> boundingBox(Rgb background, int tolerance = 0) const;
     // The smallest rectangle holding every pixel at which this image and `other`, of the same size, differ.

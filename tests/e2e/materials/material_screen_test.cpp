@@ -20,22 +20,12 @@ namespace
 // A pixel whose channels move by more than this has changed in a way that a viewer sees.
 const int VISIBLE = 24;
 
-long changedPixels(const Image& a, const Image& b, int tolerance)
-{
-    long count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (!a.at(x, y).near(b.at(x, y), tolerance))
-                ++count;
-    return count;
-}
-
 // At least `share` of the pixels differ by more than `tolerance`.
 ::testing::AssertionResult differ(const Image& a, const Image& b, double share, int tolerance = VISIBLE)
 {
     if (a.width() != b.width() || a.height() != b.height() || a.empty())
         return ::testing::AssertionFailure() << "pictures of different sizes";
-    const long changed = changedPixels(a, b, tolerance);
+    const long changed = a.countDifferent(b, tolerance);
     const long needed = static_cast<long>(share * a.width() * a.height());
     if (changed >= needed)
         return ::testing::AssertionSuccess() << changed << " pixels differ";
