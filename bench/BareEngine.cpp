@@ -1,7 +1,5 @@
 #include "BareEngine.h"
 
-#include <fstream>
-
 namespace
 {
 // The overlay's media are all that the bare loop leaves out of the run folder's resource locations.
@@ -58,18 +56,4 @@ void BareEngine::run(Ogre::FrameListener& listener)
     mRoot->addFrameListener(&listener);
     mRoot->startRendering();
     mRoot->removeFrameListener(&listener);
-}
-
-std::string selectedMaterial()
-{
-    std::ifstream in("material.txt");
-    std::string name;
-    for (std::string line; std::getline(in, line);)
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty())
-            name = line;
-    }
-    return name;
 }

@@ -3,7 +3,6 @@
 #include <Ogre.h>
 
 #include <memory>
-#include <string>
 
 // What the engine itself needs to show a scene in the programs' window, with plain engine calls: the
 // root from the run folder's files, the resource locations that the scene's media need, the saved
@@ -31,6 +30,3 @@ private:
     Ogre::SceneManager* mSceneMgr = nullptr;
     Ogre::Camera* mCamera = nullptr;
 };
-
-// The last non-empty line of the run folder's material.txt: the material that the scene shows.
-std::string selectedMaterial();

@@ -2,6 +2,7 @@
 #include "BareEngine.h"
 #include "BareScenes.h"
 #include "FrameMeter.h"
+#include "Utils/MatReader.h"
 
 #include <iostream>
 
@@ -23,7 +24,7 @@ int main(int, char**)
     try
     {
         BareEngine engine;
-        BARE_SCENE(engine.sceneManager(), engine.camera(), selectedMaterial());
+        BARE_SCENE(engine.sceneManager(), engine.camera(), utils::MatReader::Read("material.txt"));
         MeterListener listener;
         engine.run(listener);
     }
