@@ -65,20 +65,22 @@ void DemoRun::click(WindowId window, int x, int y) const
     mInput.buttonUp(Button1);
 }
 
-void DemoRun::accept()
+void DemoRun::clickInDialog(int x, int y)
 {
     const auto dialog = waitForDialog();
     if (!dialog)
         throw std::runtime_error("no configuration dialog appeared");
-    click(*dialog, demo::ACCEPT_X, demo::ACCEPT_Y);
+    click(*dialog, x, y);
+}
+
+void DemoRun::accept()
+{
+    clickInDialog(demo::ACCEPT_X, demo::ACCEPT_Y);
 }
 
 void DemoRun::cancel()
 {
-    const auto dialog = waitForDialog();
-    if (!dialog)
-        throw std::runtime_error("no configuration dialog appeared");
-    click(*dialog, demo::CANCEL_X, demo::CANCEL_Y);
+    clickInDialog(demo::CANCEL_X, demo::CANCEL_Y);
 }
 
 WindowId DemoRun::waitForRenderWindow()

@@ -88,6 +88,9 @@ public:
     void killServer();
 
 private:
+    // Waits for the dialog and clicks at (x, y) in it; throws if no dialog appears.
+    void clickInDialog(int x, int y);
+
     // Declared in the order of need: destruction ends the program before the X server goes.
     Timeouts mTimeouts;
     Xvfb mServer;
