@@ -131,7 +131,7 @@ TEST_P(MeshFile, HasOneTextureCoordinateSetAndTangentsPerpendicularToNormals)
     for (const MeshContents& part : parts)
     {
         EXPECT_EQ(part.textureCoordinateSets, 1);
-        ASSERT_TRUE(part.hasTangents);
+        ASSERT_FALSE(part.tangents.empty());
         for (std::size_t v = 0; v < part.tangents.size(); ++v)
         {
             const Ogre::Vector3 tangent(part.tangents[v].ptr());

@@ -83,7 +83,6 @@ void readElement(const Ogre::VertexData& vertices, const Ogre::VertexElement& el
         break;
     case Ogre::VES_TANGENT:
         contents.tangents = readFloats<Ogre::Vector4>(vertices, element);
-        contents.hasTangents = true;
         break;
     case Ogre::VES_DIFFUSE:
         contents.colours = readEach<Ogre::ColourValue>(vertices, element,

@@ -19,7 +19,6 @@ struct MeshContents
     std::vector<Ogre::ColourValue> colours;
     std::vector<std::uint32_t> indices;
     int textureCoordinateSets = 0;
-    bool hasTangents = false;
 
     std::size_t triangleCount() const { return indices.size() / 3; }
     const Ogre::Vector3& corner(std::size_t triangle, int i) const
