@@ -90,6 +90,16 @@ std::vector<std::string> RunFolder::filesStartingWith(const std::string& prefix)
     return names;
 }
 
+std::vector<fs::path> RunFolder::resourceLocations() const
+{
+    std::vector<fs::path> locations;
+    std::istringstream in(read("resources.cfg"));
+    for (std::string line; std::getline(in, line);)
+        if (fs::path location = locationOf(line); !location.empty())
+            locations.push_back(std::move(location));
+    return locations;
+}
+
 void RunFolder::addResourceLocation(const fs::path& directory) const
 {
     std::istringstream in(read("resources.cfg"));

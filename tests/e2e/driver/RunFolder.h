@@ -30,6 +30,8 @@ public:
     void remove(const std::string& name) const;
     // Files directly in the folder whose names start with `prefix`, sorted.
     std::vector<std::string> filesStartingWith(const std::string& prefix) const;
+    // The directories and archives that resources.cfg lists (its FileSystem and Zip lines), in its order.
+    std::vector<std::filesystem::path> resourceLocations() const;
     // Adds a resource location to resources.cfg (a FileSystem line in its [General] group).
     void addResourceLocation(const std::filesystem::path& directory) const;
     // Drops every resource location line of resources.cfg for which `drop` holds.

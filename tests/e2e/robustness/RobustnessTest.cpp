@@ -195,13 +195,9 @@ bool provides(const fs::path& location, const std::string& file)
 
 std::string locationHolding(const RunFolder& folder, const std::string& file)
 {
-    std::istringstream config(folder.read("resources.cfg"));
-    for (std::string line; std::getline(config, line);)
-    {
-        const auto equals = line.find('=');
-        if (equals != std::string::npos && provides(line.substr(equals + 1), file))
-            return line.substr(equals + 1);
-    }
+    for (const fs::path& location : folder.resourceLocations())
+        if (provides(location, file))
+            return location.string();
     return {};
 }
 

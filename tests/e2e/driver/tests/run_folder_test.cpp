@@ -1,4 +1,4 @@
-// A run folder's copy: what is copied and linked, that edits stay in the copy, and the resources.cfg edits.
+// A run folder's copy: what is copied and linked, that edits stay in the copy, and resources.cfg's locations.
 #include "RunFolder.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +77,10 @@ TEST_F(RunFolderTest, EditsStayInTheCopyWhichGoesAwayUnlessKept)
     EXPECT_TRUE(fs::exists(source / "ogre.cfg"));
 }
 
-TEST_F(RunFolderTest, AddsAndRemovesResourceLocations)
+TEST_F(RunFolderTest, ListsAddsAndRemovesResourceLocations)
 {
     RunFolder folder(source, "Demo");
+    EXPECT_EQ(folder.resourceLocations(), (std::vector<fs::path>{"/media/packs/Trays.zip", "/media/meshes"}));
 
     folder.addResourceLocation("/tests/media");
     EXPECT_EQ(folder.read("resources.cfg"), "# locations\n[General]\nFileSystem=/tests/media\n"
