@@ -1,5 +1,7 @@
 // The generator as the build runs it: what it writes, that it writes the same bytes every time, and how
 // it fails.
+#include "TempFolder.h"
+
 #include <OgreString.h>
 #include <OgreStringVector.h>
 
@@ -18,24 +20,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "media-run-XXXXXX").string();
-        mPath = mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { fs::remove_all(mPath); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& path() const { return mPath; }
-
-private:
-    fs::path mPath;
-};
 
 int runGenerator(const std::string& arguments, const fs::path& errors)
 {
@@ -59,14 +43,14 @@ std::set<std::string> filesIn(const fs::path& folder)
     return names;
 }
 
-int generateInto(const ScratchFolder& folder, const fs::path& errors)
+int generateInto(const TempFolder& folder, const fs::path& errors)
 {
     return runGenerator("'" + folder.path().string() + "' '" + MEDIA_GENERATOR_CODEC + "'", errors);
 }
 
 TEST(Generator, WritesTheListedFilesWithTheSameBytesEveryRun)
 {
-    const ScratchFolder first, second, logs;
+    const TempFolder first, second, logs;
     ASSERT_EQ(generateInto(first, logs.path() / "first"), 0) << contentsOf(logs.path() / "first");
     ASSERT_EQ(generateInto(second, logs.path() / "second"), 0) << contentsOf(logs.path() / "second");
 
@@ -98,7 +82,7 @@ class GeneratorFailure : public ::testing::TestWithParam<FailureCase>
 
 TEST_P(GeneratorFailure, ExitsWithAStatusAndAMessageNamingTheCulprit)
 {
-    const ScratchFolder logs;
+    const TempFolder logs;
     EXPECT_EQ(runGenerator(GetParam().arguments, logs.path() / "errors"), GetParam().status);
     EXPECT_NE(contentsOf(logs.path() / "errors").find(GetParam().culprit), std::string::npos)
         << contentsOf(logs.path() / "errors");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempFolder.h"
+
 #include <filesystem>
 #include <string>
 
@@ -11,12 +13,9 @@ public:
     ScratchFolder();
     ~ScratchFolder();
 
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
     void writeMaterialFile(const std::string& materialName) const;
 
 private:
     std::filesystem::path mPrevious;
-    std::filesystem::path mFolder;
+    TempFolder mFolder;
 };
