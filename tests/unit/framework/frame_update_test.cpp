@@ -1,4 +1,5 @@
 #include "BaseApplication.h"
+#include "HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ public:
 class FrameUpdate : public ::testing::Test
 {
 protected:
-    Ogre::Root root{"", "", ""};
+    media::HeadlessEngine engine{""};
     FakeWindow window;
     CountingKeyboard keyboard;
     CountingMouse mouse;

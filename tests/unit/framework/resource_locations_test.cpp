@@ -1,4 +1,5 @@
 #include "BaseApplication.h"
+#include "HeadlessEngine.h"
 
 #include <OgreArchiveFactory.h>
 #include <gtest/gtest.h>
@@ -67,7 +68,6 @@ protected:
     void SetUp() override
     {
         openedLocations.clear();
-        root = std::make_unique<Ogre::Root>("", "", "");
         Ogre::ArchiveManager::getSingleton().addArchiveFactory(&alpha);
         Ogre::ArchiveManager::getSingleton().addArchiveFactory(&beta);
     }
@@ -83,7 +83,7 @@ protected:
 
     RecordingArchiveFactory alpha{"AType"};
     RecordingArchiveFactory beta{"BType"};
-    std::unique_ptr<Ogre::Root> root;
+    media::HeadlessEngine engine{""};
 };
 
 TEST_F(ResourceLocations, GroupsInNameOrderTypesInNameOrderSameTypeInFileOrder)
