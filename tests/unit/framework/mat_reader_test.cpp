@@ -16,6 +16,12 @@ struct MatFileCase
     std::string expected;
 };
 
+// Names the case in test listings (gtest would otherwise print its bytes, padding included).
+void PrintTo(const MatFileCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class MatReaderFile : public ::testing::TestWithParam<MatFileCase>
 {
 protected:
