@@ -30,8 +30,8 @@ std::function<void(RunFolder&)> shippedMaterialAnd(const std::string& before, co
 {
     return [before, after](RunFolder& f)
     {
-        f.write("material.txt",
-                before + f.read("material.txt").substr(0, f.read("material.txt").find('\n')) + after);
+        const std::string shipped = f.read("material.txt");
+        f.write("material.txt", before + shipped.substr(0, shipped.find('\n')) + after);
     };
 }
 
