@@ -220,6 +220,7 @@ void requestClose(DemoRun& run)
 
 RobustnessTest::RobustnessTest() : ProgramTest(GetParam().program) {}
 
+// After the case's checks, which see the files with the rights that its row left them.
 void RobustnessTest::TearDown()
 {
     restorePermissions(run.folder().path());
@@ -295,9 +296,7 @@ TEST_P(RobustnessTest, EndsByItselfWithItsMessageAndKeepsItsFiles)
     }
     const bool ended = waitUntil([&] { return !run.running(); }, std::chrono::seconds(row.bound));
     const ExitStatus status = run.waitForExit();
-    // Read before the rights that a row took away are given back, which would change the files' modes.
     const GivenFiles after = GivenFiles::of(run.folder());
-    restorePermissions(run.folder().path());
 
     EXPECT_TRUE(ended) << "still running " << row.bound << " s after the last input";
     EXPECT_TRUE(status.exitedWith(row.status)) << status;
