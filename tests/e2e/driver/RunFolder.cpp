@@ -15,8 +15,11 @@ namespace
 {
 const char* const COPIED[] = {"plugins.cfg", "ogre.cfg", "resources.cfg", "material.txt"};
 
-fs::path makeTemporaryDirectory(const std::string& program)
+// The program is looked for first: a constructor that throws runs no destructor to remove the directory.
+fs::path makeTemporaryDirectory(const fs::path& source, const std::string& program)
 {
+    if (!fs::exists(source / program))
+        throw std::runtime_error("no program " + (source / program).string() + ": build it first");
     std::string pattern = (fs::temp_directory_path() / ("e2e-" + program + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary directory");
@@ -37,10 +40,8 @@ fs::path locationOf(const std::string& line)
 } // namespace
 
 RunFolder::RunFolder(const fs::path& source, const std::string& program)
-    : mPath(makeTemporaryDirectory(program)), mProgram(program)
+    : mPath(makeTemporaryDirectory(source, program)), mProgram(program)
 {
-    if (!fs::exists(source / program))
-        throw std::runtime_error("no program " + (source / program).string() + ": build it first");
     for (const char* name : COPIED)
         if (fs::exists(source / name))
             fs::copy_file(source / name, mPath / name);
