@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,11 @@ using namespace e2e;
 
 namespace
 {
-const std::filesystem::path FOLDER = std::filesystem::temp_directory_path();
+// Of this test process alone: other builds' tests may run at the same time.
+std::filesystem::path scratch(const std::string& name)
+{
+    return std::filesystem::temp_directory_path() / ("e2e-" + std::to_string(getpid()) + "-" + name);
+}
 
 void writeBytes(const std::filesystem::path& path, const std::vector<int>& bytes)
 {
@@ -45,7 +51,7 @@ std::vector<int> withFrame(int marker)
 
 TEST(ImageFilesTest, JpegSizeIsReadFromTheFrameHeader)
 {
-    const auto path = FOLDER / "e2e-size-test.jpg";
+    const auto path = scratch("size-test.jpg");
     for (int marker : {0xC0, 0xC1, 0xC2})
     {
         writeBytes(path, withFrame(marker));
@@ -62,7 +68,7 @@ TEST(ImageFilesTest, JpegSizeIsReadFromTheFrameHeader)
 
 TEST(ImageFilesTest, JpegSizeMatchesARealEncoder)
 {
-    const auto path = FOLDER / "e2e-real-test.jpg";
+    const auto path = scratch("real-test.jpg");
     run("convert -size 321x123 xc:red " + path.string());
     EXPECT_EQ(jpegSize(path.string()), std::make_pair(321, 123));
     std::filesystem::remove(path);
@@ -70,7 +76,7 @@ TEST(ImageFilesTest, JpegSizeMatchesARealEncoder)
 
 TEST(ImageFilesTest, PngHoldsTheImagesPixels)
 {
-    const auto path = FOLDER / "e2e-png-test.png";
+    const auto path = scratch("png-test.png");
     Image image(3, 2, {0, 0, 255});
     image.set(2, 1, {255, 128, 0});
 

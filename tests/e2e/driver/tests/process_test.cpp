@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,7 +45,9 @@ TEST(ProcessTest, ReportsExitCodeSignalAndTimeout)
 
 TEST(ProcessTest, RunsInItsFolderWithItsEnvironmentAndCapturesBothStreams)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "e2e-process-test";
+    // Of this test process alone: other builds' tests may run at the same time.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("e2e-process-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     Launch launch;
     launch.executable = "/bin/sh";
