@@ -43,6 +43,9 @@ e2e::Image captureScene(const e2e::DemoRun& run);
 // In the run folder: the tests' materials and their textures.
 const char* const TEST_MEDIA = "e2e-media";
 
+// How the framework begins, on standard error, its report of the failure that ends a program.
+const char* const FAILURE_REPORT = "An exception has occured: ";
+
 const e2e::Rgb BLACK{0, 0, 0};
 const e2e::Rgb FLAT_RED{255, 0, 0};
 

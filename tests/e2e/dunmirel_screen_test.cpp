@@ -94,7 +94,7 @@ TEST_F(DunmirelTest, MissingSphereMeshIsReportedAndEndsTheProgram)
     run.accept();
 
     EXPECT_TRUE(exitsWith(1));
-    EXPECT_TRUE(contains(run.err(), "An exception has occured: ")) << run.err();
+    EXPECT_TRUE(contains(run.err(), FAILURE_REPORT)) << run.err();
     EXPECT_TRUE(contains(run.err(), "sphere.mesh")) << run.err();
 }
 } // namespace

@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const std::string REPORT = "An exception has occured: ";
-
 int occurrences(const std::string& text, const std::string& part)
 {
     int count = 0;
@@ -33,8 +31,9 @@ TEST_F(TiskavarTest, NoResourceFileIsReportedBeforeAnyDialog)
         run.click(*dialog, demo::CANCEL_X, demo::CANCEL_Y);
 
     EXPECT_TRUE(exitsWith(1));
-    EXPECT_EQ(occurrences(run.err(), REPORT), 1) << run.err();
-    EXPECT_NE(run.err().find("resources.cfg", run.err().find(REPORT)), std::string::npos) << run.err();
+    EXPECT_EQ(occurrences(run.err(), FAILURE_REPORT), 1) << run.err();
+    EXPECT_NE(run.err().find("resources.cfg", run.err().find(FAILURE_REPORT)), std::string::npos)
+        << run.err();
     EXPECT_EQ(run.out(), "");
 }
 
@@ -46,8 +45,9 @@ TEST_F(TiskavarTest, NoHeadMeshIsReportedAndEndsWithoutACrash)
     run.accept();
 
     EXPECT_TRUE(exitsWith(1));
-    EXPECT_EQ(occurrences(run.err(), REPORT), 1) << run.err();
-    EXPECT_NE(run.err().find("ogrehead.mesh", run.err().find(REPORT)), std::string::npos) << run.err();
+    EXPECT_EQ(occurrences(run.err(), FAILURE_REPORT), 1) << run.err();
+    EXPECT_NE(run.err().find("ogrehead.mesh", run.err().find(FAILURE_REPORT)), std::string::npos)
+        << run.err();
 }
 
 // A material that cannot be had leaves the head in the engine's default material, which the unlit scene

@@ -18,7 +18,6 @@ namespace robust
 
 namespace
 {
-const char* const REPORT = "An exception has occured: ";
 const char* const GIVEN_FILES[] = {"material.txt", "resources.cfg", "plugins.cfg"};
 
 // What a file is, without needing to read it: a file that the program wrote or truncated has another
@@ -259,7 +258,7 @@ void RobustnessTest::expectMessages(const Row& row)
     }
     if (row.status == 0)
     {
-        EXPECT_EQ(run.err().find(REPORT), std::string::npos) << "a failure was reported";
+        EXPECT_EQ(run.err().find(FAILURE_REPORT), std::string::npos) << "a failure was reported";
     }
 }
 

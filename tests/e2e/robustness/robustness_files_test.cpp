@@ -107,7 +107,7 @@ const Row RESOURCE_FILE_ROWS[] = {
     Row("Missing")
         .edit(removed("resources.cfg"))
         .reach(Reach::Start)
-        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, FAILURE_REPORT)
         .says(Stream::Err, "resources.cfg")
         .exits(1),
     Row("Empty")

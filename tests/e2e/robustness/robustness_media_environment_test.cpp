@@ -64,13 +64,13 @@ const Row MEDIA_ROWS[] = {
     Row("SceneMeshMissing", "Tiskavar")
         .edit(withoutLocationOf("ogrehead.mesh"))
         .reach(Reach::Accept)
-        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, FAILURE_REPORT)
         .says(Stream::Err, "ogrehead.mesh")
         .exits(1),
     Row("SceneMeshMissing", "Dunmirel")
         .edit(withoutLocationOf("sphere.mesh"))
         .reach(Reach::Accept)
-        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, FAILURE_REPORT)
         .says(Stream::Err, "sphere.mesh")
         .exits(1),
     Row("ShaderThatDoesNotCompile")
@@ -83,7 +83,7 @@ const Row MEDIA_ROWS[] = {
     Row("OverlayMediaMissing")
         .edit(withoutLocationOf("SdkTrays.zip"))
         .reach(Reach::Accept)
-        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, FAILURE_REPORT)
         .says(Stream::Err, "SdkTrays/")
         .exits(1),
 };
@@ -93,13 +93,13 @@ const Row ENVIRONMENT_ROWS[] = {
     Row("NoDisplay")
         .through({"/usr/bin/env", "-u", "DISPLAY"})
         .reach(Reach::Start)
-        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, FAILURE_REPORT)
         .says(Stream::Err, "open X display")
         .exits(1),
     Row("DisplayThatDoesNotExist")
         .through({"/usr/bin/env", "DISPLAY=:65000"})
         .reach(Reach::Start)
-        .says(Stream::Err, "An exception has occured: ")
+        .says(Stream::Err, FAILURE_REPORT)
         .says(Stream::Err, "open X display :65000")
         .exits(1),
     Row("ReadOnlyWorkingFolder")
