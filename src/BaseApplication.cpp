@@ -22,6 +22,9 @@ struct PluginLoading : Ogre::Root
     using Ogre::Root::loadPlugins;
 };
 
+// The resource group of resources.cfg that holds the overlay's media.
+const char* const OVERLAY_GROUP = "Overlay";
+
 const Ogre::StringVector DETAILS_ROWS = {"cam.pX", "cam.pY", "cam.pZ", "",          "cam.oW",   "cam.oX",
                                          "cam.oY", "cam.oZ", "",       "Filtering", "Poly Mode"};
 } // namespace
@@ -81,6 +84,7 @@ bool BaseApplication::setup()
     chooseSceneManager();
     createCamera();
     createViewports();
+    loadOverlayResources();
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(5);
     createResourceListener();
     loadResources();
@@ -158,6 +162,18 @@ void BaseApplication::createResourceListener() {}
 void BaseApplication::loadResources()
 {
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+}
+
+// The overlay draws its textures one texel to one pixel, so they need no mipmaps, and making them costs a
+// software rasterizer most of the start-up. A texture's mipmap count is fixed when a script first names
+// it, which is when its group is initialised: hence before the scene's default is set.
+void BaseApplication::loadOverlayResources()
+{
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (!groups.resourceGroupExists(OVERLAY_GROUP))
+        return;
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(0);
+    groups.initialiseResourceGroup(OVERLAY_GROUP);
 }
 
 void BaseApplication::destroyScene() {}

@@ -82,6 +82,8 @@ private:
     };
     static const KeyBinding KEY_BINDINGS[];
 
+    void loadOverlayResources();
+
     void toggleAdvancedFrameStats();
     void requestShutDown();
     void toggleDetailsPanel();

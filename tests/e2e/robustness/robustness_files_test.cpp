@@ -126,12 +126,19 @@ const Row RESOURCE_FILE_ROWS[] = {
     Row("LinesWithoutSeparator")
         .edit(appended("resources.cfg", "just some words\nFileSystem /tmp\n"))
         .says(Stream::Out, ANNOUNCED),
+    // A second header of a group adds to that group.
     Row("OverlayMediaTwiceInOneGroup")
-        .edit([](RunFolder& f)
-              { appended("resources.cfg", "Zip=" + locationHolding(f, "SdkTrays.zip") + "\n")(f); })
+        .edit(
+            [](RunFolder& f)
+            { appended("resources.cfg", "[Overlay]\nZip=" + locationHolding(f, "SdkTrays.zip") + "\n")(f); })
         .reach(Reach::Accept)
         .says(Stream::Err, "SdkTrays/")
         .exits(1),
+    // The engine loads the overlay's templates once, from the group first initialised.
+    Row("OverlayMediaAlsoInTheSceneGroup")
+        .edit([](RunFolder& f)
+              { appended("resources.cfg", "Zip=" + locationHolding(f, "SdkTrays.zip") + "\n")(f); })
+        .says(Stream::Out, ANNOUNCED),
 };
 INSTANTIATE_TEST_SUITE_P(ResourceFile, RobustnessTest, ::testing::ValuesIn(RESOURCE_FILE_ROWS), rowName);
 
