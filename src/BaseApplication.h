@@ -7,6 +7,8 @@
 #include <OgreTrays.h>
 #include <OgreWindowEventUtilities.h>
 
+#include "CameraRows.h"
+
 #include <memory>
 #include <string>
 
@@ -92,4 +94,6 @@ private:
     void reloadTextures();
     void writeScreenshot();
     void refreshCameraRows();
+
+    CameraRows mCameraRows;
 };

@@ -24,15 +24,14 @@ bool BaseApplication::frameRenderingQueued(const Ogre::FrameEvent& evt)
 
 void BaseApplication::refreshCameraRows()
 {
-    const Ogre::Vector3 position = mCamera->getDerivedPosition();
-    const Ogre::Quaternion orientation = mCamera->getDerivedOrientation();
-    mDetailsPanel->setParamValue(0, Ogre::StringConverter::toString(position.x));
-    mDetailsPanel->setParamValue(1, Ogre::StringConverter::toString(position.y));
-    mDetailsPanel->setParamValue(2, Ogre::StringConverter::toString(position.z));
-    mDetailsPanel->setParamValue(4, Ogre::StringConverter::toString(orientation.w));
-    mDetailsPanel->setParamValue(5, Ogre::StringConverter::toString(orientation.x));
-    mDetailsPanel->setParamValue(6, Ogre::StringConverter::toString(orientation.y));
-    mDetailsPanel->setParamValue(7, Ogre::StringConverter::toString(orientation.z));
+    const auto& rows = mCameraRows.changed(mCamera->getDerivedPosition(), mCamera->getDerivedOrientation());
+    if (rows.empty())
+        return;
+    // One write for all rows: the panel rebuilds its whole text on each.
+    Ogre::StringVector values = mDetailsPanel->getAllParamValues();
+    for (const CameraRows::Row& row : rows)
+        values[row.index] = row.text;
+    mDetailsPanel->setAllParamValues(values);
 }
 
 void BaseApplication::windowResized(Ogre::RenderWindow* rw)

@@ -69,3 +69,39 @@ TEST_F(TiskavarTest, KeysFlyAndTheMouseTurnsTheCamera)
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
 }
+
+// The details panel's rows 0 to 2 show the camera's position, rows 4 to 7 its orientation, as of this
+// frame; a turn made while the panel was hidden shows when it comes back. The camera flies back and turns
+// right, so that the head, behind the panel's translucent background, moves away from it.
+TEST_F(TiskavarTest, ThePanelsCameraRowsFollowTheCamera)
+{
+    useTestMaterial("E2E/FlatRed");
+    ASSERT_TRUE(startAccepted());
+    run.pressKey(XK_g);
+    const Rect corner = regions::topRight(run.capture());
+    const auto found = run.settled(corner).boundingBox(BLACK);
+    ASSERT_TRUE(found) << "G shows no panel";
+    // The panel's eleven rows; these strips keep clear of the blank rows 3 and 8 that part them.
+    const int row = found->height / 11;
+    const Rect position{corner.x + found->x, corner.y + found->y, found->width, 3 * row};
+    const Rect orientation{position.x, position.y + 4 * row, position.width, 4 * row};
+    const auto shows = [&](const Rect& strip) { return run.capture().crop(strip); };
+
+    const Image still = shows(orientation);
+    const Image before = shows(position);
+    EXPECT_TRUE(run.holdKeyUntil(XK_s, [&] { return shows(position) != before; })) << "flying changes no row";
+    EXPECT_EQ(shows(orientation), still) << "flying changes the orientation's rows";
+
+    run.moveMouse(40, 0);
+    const Image turned = shows(orientation);
+    EXPECT_NE(turned, still) << "turning changes no row";
+
+    // Turning has no momentum, unlike flying: with the panel hidden, only the turn can change its rows.
+    run.pressKey(XK_g);
+    run.moveMouse(40, 0);
+    run.pressKey(XK_g);
+    EXPECT_NE(shows(orientation), turned) << "the panel shows where the camera looked before it was hidden";
+
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
