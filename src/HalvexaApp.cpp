@@ -26,9 +26,11 @@ void HalvexaApp::createScene()
     const std::string materialName = utils::MatReader::Read("material.txt");
     const Ogre::Vector3 quadPosition(0, 0, 0);
 
-    // The quad is built without a material; the entity gets the selected one.
+    // The quad is built with the engine's default material, which is what a quad without one gets anyway
+    // (an empty name draws a warning); the entity gets the selected one.
     utils::ManualObjectFactory::Init(mSceneMgr);
-    utils::ManualObjectFactory::CreateQuad("", 5.0f);
+    utils::ManualObjectFactory::CreateQuad(
+        Ogre::MaterialManager::getSingleton().getDefaultMaterial()->getName(), 5.0f);
     Ogre::Entity* ent1 = mSceneMgr->createEntity(utils::ManualObjectFactory::QUAD_NAME);
     ent1->setMaterialName(materialName, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
 
