@@ -26,6 +26,10 @@ public:
     BaseApplication();
     virtual ~BaseApplication();
 
+    // It owns the engine and the input through plain pointers: a copy would release them twice.
+    BaseApplication(const BaseApplication&) = delete;
+    BaseApplication& operator=(const BaseApplication&) = delete;
+
     virtual void go();
 
 protected:

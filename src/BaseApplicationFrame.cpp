@@ -36,6 +36,9 @@ void BaseApplication::refreshCameraRows()
 
 void BaseApplication::windowResized(Ogre::RenderWindow* rw)
 {
+    // Input is gone once the window has closed.
+    if (!mMouse)
+        return;
     unsigned int width, height, depth;
     int left, top;
     rw->getMetrics(width, height, depth, left, top);
@@ -54,4 +57,6 @@ void BaseApplication::windowClosed(Ogre::RenderWindow* rw)
     mInputManager->destroyInputObject(mKeyboard);
     OIS::InputManager::destroyInputSystem(mInputManager);
     mInputManager = nullptr;
+    mMouse = nullptr;
+    mKeyboard = nullptr;
 }

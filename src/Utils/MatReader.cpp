@@ -11,7 +11,10 @@ std::string MatReader::Read(std::string matFile)
     std::string materialName;
     std::ifstream file(matFile);
     // A directory of that name opens as a stream that fails at its first read: it is no file to read.
-    if (file.is_open() && !std::filesystem::is_directory(matFile))
+    // Asked through an error code, since reading the selection never throws: a stream that opened is read
+    // unless the path is known to be a directory.
+    std::error_code unknown;
+    if (file.is_open() && !std::filesystem::is_directory(matFile, unknown))
     {
         std::string line;
         while (std::getline(file, line))
