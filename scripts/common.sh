@@ -1,4 +1,4 @@
-# Shared by the run and test commands: installs what is missing, then configures and builds.
+# Shared by the commands of scripts/: installs what is missing, then configures and builds.
 set -euo pipefail
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,4 +23,10 @@ install_packages() {
 build_project() {
     cmake -S "$ROOT_DIR" -B "$BUILD_DIR" "$@"
     cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
+
+# Builds only the named targets and what they need: for a program, its media and its run folder.
+build_targets() {
+    cmake -S "$ROOT_DIR" -B "$BUILD_DIR"
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "$@"
 }
