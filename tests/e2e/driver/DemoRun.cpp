@@ -24,6 +24,20 @@ DemoRun::DemoRun(const std::filesystem::path& runDirectory, const std::string& p
 {
 }
 
+WindowManager& DemoRun::useWindowManager()
+{
+    if (!mWindowManager)
+        mWindowManager = std::make_unique<WindowManager>(mServer.display());
+    return *mWindowManager;
+}
+
+WindowManager& DemoRun::windowManager() const
+{
+    if (!mWindowManager)
+        throw std::runtime_error("this run has no window manager");
+    return *mWindowManager;
+}
+
 void DemoRun::start(const std::vector<std::string>& wrapper)
 {
     Launch launch;
@@ -59,10 +73,7 @@ std::optional<WindowId> DemoRun::waitForDialog()
 void DemoRun::click(WindowId window, int x, int y) const
 {
     const Geometry g = mClient->geometry(window);
-    mInput.moveTo(g.x + x, g.y + y);
-    mInput.buttonDown(Button1);
-    std::this_thread::sleep_for(milliseconds(50));
-    mInput.buttonUp(Button1);
+    mInput.clickAt(g.x + x, g.y + y);
 }
 
 void DemoRun::clickInDialog(int x, int y)

@@ -4,6 +4,7 @@
 #include "Input.h"
 #include "Process.h"
 #include "RunFolder.h"
+#include "WindowManager.h"
 #include "XClient.h"
 #include "Xvfb.h"
 
@@ -37,7 +38,8 @@ struct Timeouts
 
 // One run of a demo program, as a user at a desktop would have it: its own X server, a fresh copy of its
 // run folder, the program started there, and the dialog, keys, mouse and window driven through X.
-// Standard output and standard error go to "stdout.log" and "stderr.log" in the run folder.
+// Standard output and standard error go to "stdout.log" and "stderr.log" in the run folder. The server has
+// no window manager unless useWindowManager() puts one on it; everything below works with or without.
 class DemoRun
 {
 public:
@@ -47,6 +49,12 @@ public:
     const XClient& x() const { return *mClient; }
     const Input& input() const { return mInput; }
     const Timeouts& timeouts() const { return mTimeouts; }
+
+    // Starts a real window manager on this run's X server, before start(): the dialog and the render window
+    // are then framed, placed and focused by it, as on a desktop. Returns it, to act through it.
+    WindowManager& useWindowManager();
+    // The one that useWindowManager() started; throws if there is none.
+    WindowManager& windowManager() const;
 
     // `wrapper`, if given, is a command that runs the program after its own arguments, such as
     // {"/usr/bin/env", "-u", "DISPLAY"}; it needs its full path.
@@ -94,6 +102,7 @@ private:
     // Declared in the order of need: destruction ends the program before the X server goes.
     Timeouts mTimeouts;
     Xvfb mServer;
+    std::unique_ptr<WindowManager> mWindowManager;
     RunFolder mFolder;
     std::unique_ptr<XClient> mClient;
     Input mInput;

@@ -5,9 +5,16 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace e2e
 {
+
+namespace
+{
+// How long a click or a chord holds down what it presses, as a hand does.
+const std::chrono::milliseconds PRESS_TIME(50);
+} // namespace
 
 Input::Input(XDisplay* display) : mDisplay(display)
 {
@@ -57,6 +64,23 @@ void Input::moveBy(int dx, int dy) const
 {
     XTestFakeRelativeMotionEvent(mDisplay, dx, dy, CurrentTime);
     XFlush(mDisplay);
+}
+
+void Input::clickAt(int x, int y) const
+{
+    moveTo(x, y);
+    buttonDown(Button1);
+    std::this_thread::sleep_for(PRESS_TIME);
+    buttonUp(Button1);
+}
+
+void Input::chord(KeySym modifier, KeySym key) const
+{
+    keyDown(modifier);
+    keyDown(key);
+    std::this_thread::sleep_for(PRESS_TIME);
+    keyUp(key);
+    keyUp(modifier);
 }
 
 } // namespace e2e

@@ -22,6 +22,10 @@ public:
     void moveTo(int x, int y) const;
     // Moves the pointer by a relative amount, as a physical mouse does.
     void moveBy(int dx, int dy) const;
+    // Moves the pointer to a point of the screen and clicks the left button there.
+    void clickAt(int x, int y) const;
+    // Presses `modifier` (XK_Alt_L, say), then `key`, and lets both go in the opposite order.
+    void chord(KeySym modifier, KeySym key) const;
 
 private:
     void key(KeySym key, bool down) const;

@@ -31,6 +31,19 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask)
 {
     return static_cast<std::uint8_t>((pixel & mask) >> shiftOf(mask));
 }
+
+// A message of the window-manager protocols about `window`: its type, a first value and the time.
+XEvent clientMessage(::Window window, Atom type, long value)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = value;
+    event.xclient.data.l[1] = CurrentTime;
+    return event;
+}
 } // namespace
 
 XClient::XClient(const std::string& display) : mDisplay(XOpenDisplay(display.c_str()))
@@ -60,15 +73,22 @@ std::string XClient::title(WindowId window) const
 
 std::optional<WindowId> XClient::findWindow(const std::string& title) const
 {
-    ::Window root = 0, parent = 0;
+    return findWindowBelow(DefaultRootWindow(mDisplay), title);
+}
+
+std::optional<WindowId> XClient::findWindowBelow(WindowId parent, const std::string& title) const
+{
+    ::Window root = 0, parentOfParent = 0;
     ::Window* children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(mDisplay, DefaultRootWindow(mDisplay), &root, &parent, &children, &count))
+    if (!XQueryTree(mDisplay, parent, &root, &parentOfParent, &children, &count))
         return std::nullopt;
     std::optional<WindowId> found;
     for (unsigned i = 0; i < count && !found; ++i)
         if (this->title(children[i]) == title)
             found = children[i];
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = findWindowBelow(children[i], title);
     if (children)
         XFree(children);
     return found;
@@ -128,13 +148,7 @@ Image XClient::capture(WindowId window) const
 
 void XClient::requestClose(WindowId window) const
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = mProtocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(mDeleteWindow);
-    event.xclient.data.l[1] = CurrentTime;
+    XEvent event = clientMessage(window, mProtocols, static_cast<long>(mDeleteWindow));
     XSendEvent(mDisplay, window, False, NoEventMask, &event);
     XFlush(mDisplay);
 }
@@ -143,6 +157,53 @@ void XClient::resize(WindowId window, int width, int height) const
 {
     XResizeWindow(mDisplay, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XFlush(mDisplay);
+}
+
+std::vector<long> XClient::cardinals(WindowId window, const std::string& property) const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom name = XInternAtom(mDisplay, property.c_str(), False);
+    std::vector<long> values;
+    if (XGetWindowProperty(mDisplay, window, name, 0, 64, False, XA_CARDINAL, &type, &format, &items,
+                           &remaining, &data) == Success &&
+        data && format == 32)
+    {
+        // Xlib hands 32-bit items out as longs.
+        const auto* items32 = reinterpret_cast<const long*>(data);
+        values.assign(items32, items32 + items);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+std::optional<FrameExtents> XClient::frameExtents(WindowId window) const
+{
+    const std::vector<long> sides = cardinals(window, "_NET_FRAME_EXTENTS");
+    if (sides.size() != 4)
+        return std::nullopt;
+    return FrameExtents{static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+                        static_cast<int>(sides[3])};
+}
+
+void XClient::activate(WindowId window) const
+{
+    // Sent as a pager or a task bar sends it (source 2), which window managers obey.
+    XEvent event = clientMessage(window, XInternAtom(mDisplay, "_NET_ACTIVE_WINDOW", False), 2);
+    XSendEvent(mDisplay, DefaultRootWindow(mDisplay), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(mDisplay);
+}
+
+bool XClient::hasFocus(WindowId window) const
+{
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(mDisplay, &focus, &revert);
+    return focus == window;
 }
 
 } // namespace e2e

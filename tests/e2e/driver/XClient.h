@@ -7,11 +7,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace e2e
 {
 
-// A window's place on the screen (root coordinates) and size.
+// A window's place on the screen (root coordinates) and size: its own, inside any frame that a window
+// manager puts around it.
 struct Geometry
 {
     int x = 0, y = 0;
@@ -24,6 +26,12 @@ struct Geometry
 // server would otherwise register a null close protocol for its window. X errors (a window that went away
 // meanwhile) do not end the test process: the call that met one reports it by its result or by
 // std::runtime_error.
+// The widths of a window manager's frame around a window, on each side.
+struct FrameExtents
+{
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
 class XClient
 {
 public:
@@ -35,7 +43,8 @@ public:
 
     XDisplay* raw() const { return mDisplay; }
 
-    // A top-level window whose title (WM_NAME) is `title`, mapped or not.
+    // A window whose title (WM_NAME) is `title`, mapped or not: a top-level one, or a program's window
+    // inside the frame of a window manager.
     std::optional<WindowId> findWindow(const std::string& title) const;
     // The window titled `title` once it is mapped; nullopt after `timeout` or once `giveUp` holds.
     std::optional<WindowId> waitForMappedWindow(const std::string& title, milliseconds timeout,
@@ -48,10 +57,24 @@ public:
     Image capture(WindowId window) const;
     // Asks the window's owner to close it, as a window manager does (WM_PROTOCOLS / WM_DELETE_WINDOW).
     void requestClose(WindowId window) const;
-    // Gives the window a new size, as a user dragging its border would (no window manager intervenes).
+    // Gives the window a new size, as a user dragging its border would; a window manager, if one runs, is
+    // asked and applies it.
     void resize(WindowId window, int width, int height) const;
 
+    // The 32-bit numbers of a CARDINAL property of the window (_NET_WM_PID, say); empty if it has none.
+    std::vector<long> cardinals(WindowId window, const std::string& property) const;
+    // With a window manager running: how far its frame reaches beyond the window on each side
+    // (_NET_FRAME_EXTENTS); nullopt where the window has no frame.
+    std::optional<FrameExtents> frameExtents(WindowId window) const;
+    // Asks the window manager to raise the window and give it the keyboard focus, as a task bar does
+    // (_NET_ACTIVE_WINDOW).
+    void activate(WindowId window) const;
+    // Whether the window holds the keyboard focus.
+    bool hasFocus(WindowId window) const;
+
 private:
+    std::optional<WindowId> findWindowBelow(WindowId parent, const std::string& title) const;
+
     XDisplay* mDisplay;
     unsigned long mProtocols;    // the WM_PROTOCOLS atom
     unsigned long mDeleteWindow; // the WM_DELETE_WINDOW atom

@@ -47,7 +47,7 @@ void TestWindow::fillRect(e2e::Rgb colour, int x, int y, int width, int height)
     XSync(mDisplay, False);
 }
 
-std::optional<XEvent> TestWindow::nextEvent(int type)
+std::optional<XEvent> TestWindow::nextEvent(int type, e2e::milliseconds timeout)
 {
     std::optional<XEvent> found;
     e2e::waitUntil(
@@ -62,7 +62,7 @@ std::optional<XEvent> TestWindow::nextEvent(int type)
             }
             return found.has_value();
         },
-        e2e::milliseconds(1000), e2e::milliseconds(5));
+        timeout, e2e::milliseconds(5));
     return found;
 }
 

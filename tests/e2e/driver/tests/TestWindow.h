@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image.h"
+#include "Wait.h"
 
 #include <X11/Xlib.h>
 
@@ -20,8 +21,8 @@ public:
     // Fills the window with `colour` and waits until the server has done it.
     void fill(e2e::Rgb colour);
     void fillRect(e2e::Rgb colour, int x, int y, int width, int height);
-    // The next event of `type` within a second, skipping others.
-    std::optional<XEvent> nextEvent(int type);
+    // The next event of `type` within `timeout`, skipping others.
+    std::optional<XEvent> nextEvent(int type, e2e::milliseconds timeout = e2e::milliseconds(1000));
     bool isDeleteRequest(const XEvent& event) const;
 
 private:
