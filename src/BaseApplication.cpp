@@ -39,6 +39,7 @@ BaseApplication::BaseApplication()
 
 BaseApplication::~BaseApplication()
 {
+    mNotices.attach(nullptr, nullptr);
     delete mTrayMgr;
     delete mCameraMan;
     if (mWindow)
@@ -206,6 +207,7 @@ void BaseApplication::createFrameListener()
     mDetailsPanel->setParamValue(9, "Bilinear");
     mDetailsPanel->setParamValue(10, "Solid");
     mDetailsPanel->hide();
+    mNotices.attach(mTrayMgr, mWindow);
 
     mRoot->addFrameListener(this);
 }

@@ -8,6 +8,7 @@
 #include <OgreWindowEventUtilities.h>
 
 #include "CameraRows.h"
+#include "Notices.h"
 
 #include <memory>
 #include <string>
@@ -78,6 +79,9 @@ protected:
     // system before the resource groups are initialised so that the tray templates are parsed.
     std::unique_ptr<EngineLog> mLog;
     Ogre::OverlaySystem* mOverlaySystem;
+
+    // What is broken, said in the window until it is mended.
+    Notices mNotices;
 
 private:
     // A command key and the command it runs. Keys are tested in the table's order; the first match wins.

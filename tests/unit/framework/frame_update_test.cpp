@@ -1,35 +1,11 @@
 #include "BaseApplication.h"
+#include "FakeWindow.h"
 #include "HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class FakeWindow : public Ogre::RenderWindow
-{
-public:
-    bool closed = false;
-
-    void place(unsigned int width, unsigned int height, int left, int top)
-    {
-        mWidth = width;
-        mHeight = height;
-        mLeft = left;
-        mTop = top;
-    }
-
-    void create(const Ogre::String&, unsigned int, unsigned int, bool,
-                const Ogre::NameValuePairList*) override
-    {
-    }
-    void destroy() override {}
-    void resize(unsigned int, unsigned int) override {}
-    void reposition(int, int) override {}
-    bool isClosed() const override { return closed; }
-    void copyContentsToMemory(const Ogre::Box&, const Ogre::PixelBox&, FrameBuffer) override {}
-    bool requiresTextureFlipping() const override { return false; }
-};
-
 class CountingKeyboard : public OIS::Keyboard
 {
 public:

@@ -1,0 +1,93 @@
+#include "Notices.h"
+
+#include <OgreOverlayManager.h>
+#include <OgreRenderTarget.h>
+#include <OgreTextAreaOverlayElement.h>
+#include <OgreTrays.h>
+
+#include <algorithm>
+
+namespace
+{
+// The label's caption area is its template's child, named after the label.
+const char* const CAPTION_SUFFIX = "/LabelCaption";
+// The label template's left and right borders, and room to spare beside the text.
+const Ogre::Real LABEL_MARGIN = 48;
+
+// A compiler's report spans lines; a notice is one.
+std::string oneLine(const std::string& message)
+{
+    std::string line = message;
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    return line;
+}
+} // namespace
+
+void Notices::show(const std::string& key, const std::string& message)
+{
+    auto entry = find(key);
+    if (entry == mEntries.end())
+        entry = mEntries.insert(mEntries.end(), Entry{key, oneLine(message), nullptr});
+    else if (entry->message == oneLine(message))
+        return;
+    else
+        entry->message = oneLine(message);
+    place(*entry);
+}
+
+void Notices::clear(const std::string& key)
+{
+    auto entry = find(key);
+    if (entry == mEntries.end())
+        return;
+    remove(*entry);
+    mEntries.erase(entry);
+}
+
+std::string Notices::message(const std::string& key) const
+{
+    auto entry = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.key == key; });
+    return entry == mEntries.end() ? std::string() : entry->message;
+}
+
+void Notices::attach(OgreBites::TrayManager* trays, const Ogre::RenderTarget* window)
+{
+    for (Entry& entry : mEntries)
+        remove(entry);
+    mTrays = trays;
+    mWindow = window;
+    for (Entry& entry : mEntries)
+        place(entry);
+}
+
+std::vector<Notices::Entry>::iterator Notices::find(const std::string& key)
+{
+    return std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.key == key; });
+}
+
+// The label is as wide as its text, and no wider than the window: a longer text is cut to fit.
+void Notices::place(Entry& entry)
+{
+    if (!mTrays)
+        return;
+    if (!entry.label)
+        entry.label =
+            mTrays->createLabel(OgreBites::TL_TOP, "Notice" + std::to_string(mNextLabel++), "", 100);
+    auto* caption = static_cast<Ogre::TextAreaOverlayElement*>(
+        Ogre::OverlayManager::getSingleton().getOverlayElement(entry.label->getName() + CAPTION_SUFFIX));
+    const Ogre::DisplayString text = entry.message;
+    const Ogre::Real room =
+        std::max<Ogre::Real>(mWindow->getWidth() - 2 * mTrays->getWidgetPadding(), LABEL_MARGIN);
+    const Ogre::Real width = std::min(OgreBites::Widget::getCaptionWidth(text, caption) + LABEL_MARGIN, room);
+    entry.label->getOverlayElement()->setWidth(width);
+    OgreBites::Widget::fitCaptionToArea(text, caption, width - LABEL_MARGIN);
+    mTrays->adjustTrays();
+}
+
+void Notices::remove(Entry& entry)
+{
+    if (mTrays && entry.label)
+        mTrays->destroyWidget(entry.label);
+    entry.label = nullptr;
+}
