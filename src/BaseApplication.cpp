@@ -1,6 +1,7 @@
 #include "BaseApplication.h"
 
 #include "EngineLog.h"
+#include "SolidOverlay.h"
 
 #include <OgreBitesConfigDialog.h>
 
@@ -208,6 +209,8 @@ void BaseApplication::createFrameListener()
     mDetailsPanel->setParamValue(10, "Solid");
     mDetailsPanel->hide();
     mNotices.attach(mTrayMgr, mWindow);
+    mSolidOverlay = std::make_unique<SolidOverlay>(mCamera);
+    mSceneMgr->addRenderQueueListener(mSolidOverlay.get());
 
     mRoot->addFrameListener(this);
 }

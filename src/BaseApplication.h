@@ -14,6 +14,7 @@
 #include <string>
 
 class EngineLog;
+class SolidOverlay;
 
 // The application object of every program: go() runs the set-up steps in a fixed order, then the render
 // loop. A program derives one scene class and fills in createScene(); every other step has a default.
@@ -79,6 +80,7 @@ protected:
     // system before the resource groups are initialised so that the tray templates are parsed.
     std::unique_ptr<EngineLog> mLog;
     Ogre::OverlaySystem* mOverlaySystem;
+    std::unique_ptr<SolidOverlay> mSolidOverlay;
 
     // What is broken, said in the window until it is mended.
     Notices mNotices;

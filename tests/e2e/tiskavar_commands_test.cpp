@@ -17,6 +17,13 @@ Image corner(DemoRun& run)
     return shot.crop(regions::topRight(shot));
 }
 
+// The logo's corner, which shows nothing that changes while the program runs.
+Image logo(DemoRun& run)
+{
+    const Image shot = run.capture();
+    return shot.crop({shot.width() * 3 / 4, shot.height() * 3 / 4, shot.width() / 4, shot.height() / 4});
+}
+
 int statisticsHeight(DemoRun& run)
 {
     const Image shot = run.capture();
@@ -58,9 +65,10 @@ TEST_F(TiskavarTest, GShowsThePanelWhoseRowsTAndRStepAndFTogglesTheStatistics)
     EXPECT_NE(filtering[2], bilinear);
     EXPECT_EQ(filtering[3], bilinear);
 
-    // R: wireframe, points, solid again. The engine draws the overlay in the camera's polygon mode too, so
-    // the panel changes as a whole; it is back as it was once the mode is solid again.
+    // R: wireframe, points, solid again, in the scene only: the overlay stays solid, so in the panel only
+    // the "Poly Mode" row at its bottom changes, and the logo not at all.
     const Image solid = captureScene(run);
+    const Image solidLogo = logo(run);
     std::vector<Image> modes;
     std::vector<Image> polyRows;
     for (int i = 0; i < 3; ++i)
@@ -68,6 +76,7 @@ TEST_F(TiskavarTest, GShowsThePanelWhoseRowsTAndRStepAndFTogglesTheStatistics)
         run.pressKey(XK_r);
         modes.push_back(captureScene(run));
         polyRows.push_back(corner(run));
+        EXPECT_EQ(logo(run), solidLogo) << "the logo changes with polygon mode " << i + 1;
     }
     const long solidPixels = solid.countNear(FLAT_RED);
     const long wirePixels = modes[0].countNear(FLAT_RED);
@@ -77,7 +86,12 @@ TEST_F(TiskavarTest, GShowsThePanelWhoseRowsTAndRStepAndFTogglesTheStatistics)
     EXPECT_GT(pointPixels, 0);
     EXPECT_LT(pointPixels, wirePixels);
     EXPECT_EQ(modes[2], solid);
-    EXPECT_NE(polyRows[0], bilinear);
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto polyRow = bilinear.differenceBox(polyRows[i]);
+        ASSERT_TRUE(polyRow) << "R changes nothing in the panel";
+        EXPECT_GT(polyRow->y, panel->y + panel->height * 3 / 4) << *polyRow;
+    }
     EXPECT_NE(polyRows[1], polyRows[0]);
     EXPECT_EQ(polyRows[2], bilinear);
 

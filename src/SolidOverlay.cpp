@@ -1,0 +1,17 @@
+#include "SolidOverlay.h"
+
+#include <OgreRenderQueue.h>
+
+void SolidOverlay::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String&, bool&)
+{
+    if (queueGroupId != Ogre::RENDER_QUEUE_OVERLAY)
+        return;
+    mSceneMode = mCamera->getPolygonMode();
+    mCamera->setPolygonMode(Ogre::PM_SOLID);
+}
+
+void SolidOverlay::renderQueueEnded(Ogre::uint8 queueGroupId, const Ogre::String&, bool&)
+{
+    if (queueGroupId == Ogre::RENDER_QUEUE_OVERLAY)
+        mCamera->setPolygonMode(mSceneMode);
+}
