@@ -59,7 +59,7 @@ Ogre::ColourValue checkerColour(int x, int y)
 // which way u and v run.
 std::vector<TextureFile> checker()
 {
-    return {{"checker.png", paint::fill(SIZE, SIZE, checkerColour)}};
+    return {{"demo_checker.png", paint::fill(SIZE, SIZE, checkerColour)}};
 }
 
 } // namespace media

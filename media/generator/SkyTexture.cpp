@@ -58,12 +58,12 @@ Canvas paintFace(const Face& face)
 
 } // namespace
 
-// A small environment cube map, "sky_cube.png" in a material's cubic texture.
+// A small environment cube map, "demo_sky_cube.png" in a material's cubic texture.
 std::vector<TextureFile> skyCube()
 {
     std::vector<TextureFile> faces;
     for (const Face& face : FACES)
-        faces.push_back({std::string("sky_cube") + face.suffix + ".png", paintFace(face)});
+        faces.push_back({std::string("demo_sky_cube") + face.suffix + ".png", paintFace(face)});
     return faces;
 }
 

@@ -57,8 +57,8 @@ Ogre::ColourValue tileColour(int x, int y)
 // colour agree about where the grout lies.
 std::vector<TextureFile> tiles()
 {
-    return {{"tiles_diffuse.png", paint::fill(SIZE, SIZE, tileColour)},
-            {"tiles_normal.png", paint::normalMap(SIZE, SIZE, tileHeight, NORMAL_STRENGTH)}};
+    return {{"demo_tiles_diffuse.png", paint::fill(SIZE, SIZE, tileColour)},
+            {"demo_tiles_normal.png", paint::normalMap(SIZE, SIZE, tileHeight, NORMAL_STRENGTH)}};
 }
 
 } // namespace media

@@ -45,7 +45,7 @@ float waterHeight(int x, int y)
 
 std::vector<TextureFile> water()
 {
-    return {{"water_normal.png", paint::normalMap(SIZE, SIZE, waterHeight, NORMAL_STRENGTH)}};
+    return {{"demo_water_normal.png", paint::normalMap(SIZE, SIZE, waterHeight, NORMAL_STRENGTH)}};
 }
 
 } // namespace media

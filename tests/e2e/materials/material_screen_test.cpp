@@ -142,7 +142,7 @@ TEST_F(HalvexaReloadTest, F5ShowsTheCheckerTextureAsChangedOnDisk)
     ASSERT_TRUE(startAccepted());
     const Image checker = scene(run);
 
-    savePng(Image(256, 256, Rgb{128, 128, 128}), (media / "checker.png").string());
+    savePng(Image(256, 256, Rgb{128, 128, 128}), (media / "demo_checker.png").string());
     EXPECT_EQ(scene(run), checker) << "changed before F5";
     run.pressKey(XK_F5);
     const Image plain = scene(run);

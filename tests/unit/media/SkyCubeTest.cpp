@@ -67,13 +67,13 @@ bool meetsSomeBorder(const Pixels& edge, const Ogre::Image& other)
     return false;
 }
 
-const std::array<const char*, 4> AROUND = {"sky_cube_fr.png", "sky_cube_rt.png", "sky_cube_bk.png",
-                                           "sky_cube_lf.png"};
+const std::array<const char*, 4> AROUND = {"demo_sky_cube_fr.png", "demo_sky_cube_rt.png",
+                                           "demo_sky_cube_bk.png", "demo_sky_cube_lf.png"};
 
 TEST(SkyCube, SideFacesMeetTheTopTheBottomAndEachOther)
 {
-    const Ogre::Image up = loadImage("sky_cube_up.png");
-    const Ogre::Image down = loadImage("sky_cube_dn.png");
+    const Ogre::Image up = loadImage("demo_sky_cube_up.png");
+    const Ogre::Image down = loadImage("demo_sky_cube_dn.png");
     for (std::size_t i = 0; i < AROUND.size(); ++i)
     {
         const Ogre::Image face = loadImage(AROUND[i]);

@@ -24,11 +24,11 @@ void PrintTo(const TextureCase& c, std::ostream* out)
     *out << c.file;
 }
 
-const TextureCase TEXTURES[] = {{"checker.png", 256, 256},      {"tiles_diffuse.png", 256, 256},
-                                {"tiles_normal.png", 256, 256}, {"water_normal.png", 256, 256},
-                                {"sky_cube_rt.png", 128, 128},  {"sky_cube_lf.png", 128, 128},
-                                {"sky_cube_up.png", 128, 128},  {"sky_cube_dn.png", 128, 128},
-                                {"sky_cube_fr.png", 128, 128},  {"sky_cube_bk.png", 128, 128}};
+const TextureCase TEXTURES[] = {{"demo_checker.png", 256, 256},      {"demo_tiles_diffuse.png", 256, 256},
+                                {"demo_tiles_normal.png", 256, 256}, {"demo_water_normal.png", 256, 256},
+                                {"demo_sky_cube_rt.png", 128, 128},  {"demo_sky_cube_lf.png", 128, 128},
+                                {"demo_sky_cube_up.png", 128, 128},  {"demo_sky_cube_dn.png", 128, 128},
+                                {"demo_sky_cube_fr.png", 128, 128},  {"demo_sky_cube_bk.png", 128, 128}};
 
 std::string nameOf(const ::testing::TestParamInfo<TextureCase>& info)
 {
@@ -67,6 +67,16 @@ TEST(TextureFiles, EveryGeneratedImageIsListedAbove)
         EXPECT_TRUE(!Ogre::StringUtil::endsWith(file, ".png") || listed(file)) << file;
 }
 
+// A user's media hold pictures of common names ("checker.png" is one of the engine's own samples); a
+// shipped material must never pick one up by chance.
+TEST(TextureFiles, EveryGeneratedImageHasANameOfTheProjectsOwn)
+{
+    for (const Ogre::String& file : Ogre::StringUtil::split(DEMO_MEDIA_FILES, ","))
+        EXPECT_TRUE(!Ogre::StringUtil::endsWith(file, ".png") ||
+                    Ogre::StringUtil::startsWith(file, "demo_", false))
+            << file;
+}
+
 Ogre::Vector3 decodedNormal(const Ogre::Image& image, Ogre::uint32 x, Ogre::uint32 y)
 {
     const Ogre::ColourValue c = image.getColourAt(x, y, 0);
@@ -75,7 +85,7 @@ Ogre::Vector3 decodedNormal(const Ogre::Image& image, Ogre::uint32 x, Ogre::uint
 
 TEST(NormalMaps, HoldUnitVectorsOutOfTheSurface)
 {
-    for (const char* file : {"tiles_normal.png", "water_normal.png"})
+    for (const char* file : {"demo_tiles_normal.png", "demo_water_normal.png"})
     {
         const Ogre::Image image = loadImage(file);
         for (Ogre::uint32 y = 0; y < image.getHeight(); ++y)
@@ -120,7 +130,7 @@ Steps wrapSteps(const Ogre::Image& image, bool down)
 
 TEST(TilingTextures, RepeatWithoutSeams)
 {
-    for (const char* file : {"tiles_diffuse.png", "tiles_normal.png", "water_normal.png"})
+    for (const char* file : {"demo_tiles_diffuse.png", "demo_tiles_normal.png", "demo_water_normal.png"})
     {
         const Ogre::Image image = loadImage(file);
         for (bool down : {false, true})
