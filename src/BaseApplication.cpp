@@ -1,7 +1,10 @@
 #include "BaseApplication.h"
 
 #include "EngineLog.h"
+#include "ResourceLocationCheck.h"
+#include "SettingsFile.h"
 #include "SolidOverlay.h"
+#include "VideoMode.h"
 
 #include <OgreBitesConfigDialog.h>
 
@@ -11,6 +14,7 @@
 namespace
 {
 const char* const WINDOW_TITLE = "TutorialApplication Render Window";
+const char* const SETTINGS_FILE = "ogre.cfg";
 
 // The root's constructor unloads the plug-ins it has loaded when one of them fails to start (the render
 // system without an X display, for one) while that plug-in's exception is still on its way: the
@@ -76,7 +80,7 @@ void BaseApplication::go()
 bool BaseApplication::setup()
 {
     mLog = std::make_unique<EngineLog>("Ogre.log");
-    mRoot = new Ogre::Root(Ogre::BLANKSTRING, "ogre.cfg", "Ogre.log");
+    mRoot = new Ogre::Root(Ogre::BLANKSTRING, SETTINGS_FILE, "Ogre.log");
     (mRoot->*&PluginLoading::loadPlugins)(mPluginsCfg);
     mOverlaySystem = new Ogre::OverlaySystem();
 
@@ -107,10 +111,14 @@ bool BaseApplication::configure()
                     "BaseApplication::configure");
     if (!mRoot->getRenderSystem())
         mRoot->setRenderSystem(renderers.front());
+    mRoot->restoreConfig();
+    if (!OgreBites::getNativeConfigDialog()->display())
+        return false;
+    // The windowing system would end the program for a size it cannot make; the fitting one is saved.
+    useFittingVideoMode(*mRoot->getRenderSystem(), SETTINGS_FILE);
     try
     {
-        if (!mRoot->showConfigDialog(OgreBites::getNativeConfigDialog()))
-            return false;
+        saveSettings(*mRoot, SETTINGS_FILE);
     }
     catch (const Ogre::IOException& e)
     {
@@ -155,7 +163,10 @@ void BaseApplication::setupResources()
     for (const auto& section : cf.getSettingsBySection())
     {
         for (const auto& setting : section.second)
+        {
+            warnOfUnusableLocation(setting.first, setting.second, mResourcesCfg);
             groups.addResourceLocation(setting.second, setting.first, section.first, false);
+        }
     }
 }
 

@@ -134,7 +134,8 @@ void BaseApplication::reloadTextures()
 }
 
 // A screenshot that cannot be written (read-only folder, full disk) must not end the session. The image
-// codec reports a file it cannot write only in the engine's log, so the file itself is looked at.
+// codec reports a file it cannot write only in the engine's log, so the file itself is looked at; an
+// empty one, which a full disk leaves, is no picture and goes.
 void BaseApplication::writeScreenshot()
 {
     try
@@ -143,7 +144,10 @@ void BaseApplication::writeScreenshot()
         std::error_code missing;
         const auto size = std::filesystem::file_size(name, missing);
         if (missing || size == 0)
+        {
+            std::filesystem::remove(name, missing);
             std::cerr << "Could not write the screenshot " << name << std::endl;
+        }
     }
     catch (const Ogre::Exception& e)
     {

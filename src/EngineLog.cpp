@@ -1,6 +1,7 @@
 #include "EngineLog.h"
 
-#include <fstream>
+#include "ControlBytes.h"
+
 #include <iostream>
 
 namespace
@@ -23,13 +24,11 @@ std::string oneLine(const Ogre::String& message)
 }
 } // namespace
 
-EngineLog::EngineLog(const Ogre::String& fileName) : mManager(std::make_unique<Ogre::LogManager>())
+EngineLog::EngineLog(const Ogre::String& fileName)
+    : mManager(std::make_unique<Ogre::LogManager>()), mLog(mManager->createLog(fileName, true, false, true)),
+      mFile(fileName)
 {
-    mLog = mManager->createLog(fileName, true, false, false);
     mLog->addListener(this);
-    // The engine says nothing when it cannot open its log, and a user would read an old one left there.
-    if (!std::ofstream(fileName, std::ios::app))
-        std::cerr << "Cannot write " << fileName << ": the engine's log of this run is lost" << std::endl;
 }
 
 EngineLog::~EngineLog()
@@ -40,6 +39,7 @@ EngineLog::~EngineLog()
 void EngineLog::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel lml, bool,
                               const Ogre::String&, bool&)
 {
+    mFile.writeLine(message);
     if (lml >= Ogre::LML_WARNING)
-        std::cerr << oneLine(message) << std::endl;
+        std::cerr << escapeControlBytes(oneLine(message)) << std::endl;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LogFile.h"
+
 #include <OgreLog.h>
 #include <OgreLogManager.h>
 
@@ -23,4 +25,6 @@ private:
 
     std::unique_ptr<Ogre::LogManager> mManager;
     Ogre::Log* mLog;
+    // The engine's own file output knows neither other runs nor write errors: the log writes through this.
+    LogFile mFile;
 };

@@ -1,9 +1,18 @@
 #include "EntryPoint.h"
 
+#include "ControlBytes.h"
+
+#include <OgreLogManager.h>
+
 #include <iostream>
 
 int reportFailure(const char* description)
 {
-    std::cerr << "An exception has occured: " << description << std::endl;
+    const std::string report = std::string("An exception has occured: ") + description;
+    std::cerr << escapeControlBytes(report, "\t\n") << std::endl;
+    // A user who reads the log learns why the run ended. At the normal level, which the log's console
+    // echo leaves out: the report is on standard error already.
+    if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
+        logs->logMessage(report, Ogre::LML_NORMAL);
     return 1;
 }

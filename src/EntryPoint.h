@@ -4,7 +4,8 @@
 
 #include <exception>
 
-// Writes "An exception has occured: " and the description to standard error; returns the failure status.
+// Writes "An exception has occured: " and the description to standard error, and to the engine's log
+// while there is one; returns the failure status.
 int reportFailure(const char* description);
 
 // Runs an application object to its end and turns the way it ended into the process exit status:

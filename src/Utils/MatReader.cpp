@@ -1,5 +1,7 @@
 #include "MatReader.h"
 
+#include "ControlBytes.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -32,7 +34,7 @@ std::string MatReader::Read(std::string matFile)
     {
         std::cout << "Imposible abrir el archivo!" << std::endl;
     }
-    std::cout << "El material a usar es: " << materialName << std::endl;
+    std::cout << "El material a usar es: " << escapeControlBytes(materialName) << std::endl;
     return materialName;
 }
 } // namespace utils

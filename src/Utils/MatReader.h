@@ -11,7 +11,8 @@ public:
     MatReader() = delete;
 
     // The last non-empty line of the file, without its line ending (LF or CR LF); blanks are kept.
-    // A file that cannot be opened gives the empty name. Both outcomes are announced on standard output.
+    // A file that cannot be opened gives the empty name. Both outcomes are announced on standard output,
+    // the name's control bytes escaped.
     static std::string Read(std::string matFile);
 };
 } // namespace utils

@@ -38,7 +38,7 @@ WindowManager& DemoRun::windowManager() const
     return *mWindowManager;
 }
 
-void DemoRun::start(const std::vector<std::string>& wrapper)
+Launch DemoRun::launch(const std::vector<std::string>& wrapper, const std::string& outputName) const
 {
     Launch launch;
     launch.executable = mFolder.executable().string();
@@ -50,9 +50,19 @@ void DemoRun::start(const std::vector<std::string>& wrapper)
     }
     launch.workingDirectory = mFolder.path().string();
     launch.environment = {{"DISPLAY", mServer.display()}, {"LIBGL_ALWAYS_SOFTWARE", "1"}};
-    launch.stdoutPath = mFolder.file("stdout.log").string();
-    launch.stderrPath = mFolder.file("stderr.log").string();
-    mProgram = std::make_unique<Process>(launch);
+    launch.stdoutPath = mFolder.file(outputName + "stdout.log").string();
+    launch.stderrPath = mFolder.file(outputName + "stderr.log").string();
+    return launch;
+}
+
+void DemoRun::start(const std::vector<std::string>& wrapper)
+{
+    mProgram = std::make_unique<Process>(launch(wrapper, ""));
+}
+
+std::unique_ptr<Process> DemoRun::startAnother(const std::string& name) const
+{
+    return std::make_unique<Process>(launch({}, name + "."));
 }
 
 bool DemoRun::running()

@@ -59,6 +59,9 @@ public:
     // `wrapper`, if given, is a command that runs the program after its own arguments, such as
     // {"/usr/bin/env", "-u", "DISPLAY"}; it needs its full path.
     void start(const std::vector<std::string>& wrapper = {});
+    // Another run of the program in the same folder and on the same display, as a user who starts it
+    // twice; its output goes to "<name>.stdout.log" and "<name>.stderr.log" in the folder.
+    std::unique_ptr<Process> startAnother(const std::string& name) const;
     bool running();
     // The program's process id, once started.
     pid_t pid() const { return mProgram ? mProgram->pid() : -1; }
@@ -96,6 +99,7 @@ public:
     void killServer();
 
 private:
+    Launch launch(const std::vector<std::string>& wrapper, const std::string& outputName) const;
     // Waits for the dialog and clicks at (x, y) in it; throws if no dialog appears.
     void clickInDialog(int x, int y);
 

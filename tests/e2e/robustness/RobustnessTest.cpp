@@ -3,10 +3,14 @@
 #include "Wait.h"
 
 #include <X11/keysym.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <tuple>
 
@@ -19,6 +23,7 @@ namespace robust
 namespace
 {
 const char* const GIVEN_FILES[] = {"material.txt", "resources.cfg", "plugins.cfg"};
+const char* const STREAM_NAMES[] = {"standard output", "standard error", "Ogre.log"};
 
 // What a file is, without needing to read it: a file that the program wrote or truncated has another
 // time or size, and one it removed or replaced another type. The content is compared where it can be read.
@@ -97,7 +102,61 @@ void restorePermissions(const fs::path& folder)
             fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write,
                             fs::perm_options::add, ignored);
 }
+const char* const OUTPUT_LOGS[] = {"stdout.log", "stderr.log"};
+
+fs::path outside(const fs::path& folder, const std::string& name)
+{
+    return folder.string() + "." + name;
+}
+
+bool isMountPoint(const fs::path& folder)
+{
+    struct stat own
+    {
+    }, parent{};
+    return stat(folder.c_str(), &own) == 0 && stat(folder.parent_path().c_str(), &parent) == 0 &&
+           own.st_dev != parent.st_dev;
+}
+
+// Takes the small file system of onAFullDisk away again, with what the program wrote on it.
+void unmountFullDisk(const fs::path& folder)
+{
+    if (!isMountPoint(folder))
+        return;
+    umount2(folder.c_str(), MNT_DETACH);
+    for (const char* log : OUTPUT_LOGS)
+        fs::remove(outside(folder, log));
+}
+
+void fill(const fs::path& file)
+{
+    std::ofstream filler(file, std::ios::binary);
+    const std::string block(1 << 16, 'x');
+    while (filler.write(block.data(), block.size()))
+        ;
+}
 } // namespace
+
+void onAFullDisk(RunFolder& folder)
+{
+    std::map<std::string, std::string> files;
+    std::map<std::string, fs::path> links;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.is_symlink())
+            links[entry.path().filename()] = fs::read_symlink(entry.path());
+        else if (entry.is_regular_file())
+            files[entry.path().filename()] = folder.read(entry.path().filename());
+    if (mount("tmpfs", folder.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
+        GTEST_SKIP() << "a small file system cannot be mounted here (" << std::strerror(errno)
+                     << "): the full-disk cases need the right to mount one";
+    for (const auto& [name, content] : files)
+        folder.write(name, content);
+    for (const auto& [name, target] : links)
+        fs::create_symlink(target, folder.file(name));
+    for (const char* log : OUTPUT_LOGS)
+        fs::create_symlink(outside(folder.path(), log), folder.file(log));
+    fill(folder.file("filler"));
+}
 
 Row::Row(std::string name, std::string program) : name(std::move(name)), program(std::move(program)) {}
 
@@ -224,6 +283,7 @@ void RobustnessTest::TearDown()
 {
     restorePermissions(run.folder().path());
     ProgramTest::TearDown();
+    unmountFullDisk(run.folder().path());
 }
 
 void RobustnessTest::drive(const Row& row)
@@ -240,12 +300,26 @@ void RobustnessTest::drive(const Row& row)
     (row.ending ? row.ending : pressEscape)(run);
 }
 
+std::string RobustnessTest::textOf(Stream stream)
+{
+    switch (stream)
+    {
+    case Stream::Out:
+        return run.out();
+    case Stream::Err:
+        return run.err();
+    case Stream::Log:
+        break;
+    }
+    return run.folder().read("Ogre.log");
+}
+
 void RobustnessTest::expectMessages(const Row& row)
 {
     const std::string material = shippedMaterial(row.program);
     for (const Message& message : row.messages)
     {
-        const std::string stream = message.stream == Stream::Out ? run.out() : run.err();
+        const std::string stream = textOf(message.stream);
         std::string wanted;
         bool found = false;
         for (const std::string& text : message.texts)
@@ -253,8 +327,7 @@ void RobustnessTest::expectMessages(const Row& row)
             found = found || stream.find(replaceMaterial(text, material)) != std::string::npos;
             wanted += " \"" + replaceMaterial(text, material) + "\"";
         }
-        EXPECT_TRUE(found) << (message.stream == Stream::Out ? "standard output" : "standard error")
-                           << " lacks" << wanted;
+        EXPECT_TRUE(found) << STREAM_NAMES[static_cast<int>(message.stream)] << " lacks" << wanted;
     }
     if (row.status == 0)
     {
@@ -283,6 +356,8 @@ TEST_P(RobustnessTest, EndsByItselfWithItsMessageAndKeepsItsFiles)
     const Row& row = GetParam();
     if (row.change)
         row.change(run.folder());
+    if (IsSkipped())
+        return;
     const GivenFiles before = GivenFiles::of(run.folder());
 
     try

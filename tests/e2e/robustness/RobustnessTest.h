@@ -17,7 +17,8 @@ namespace robust
 enum class Stream
 {
     Out,
-    Err
+    Err,
+    Log // the run's Ogre.log
 };
 
 // How far the user takes the program: started only (it must end before any dialog), the dialog accepted
@@ -80,6 +81,10 @@ std::string locationHolding(const e2e::RunFolder& folder, const std::string& fil
 // Copies the suite's own materials, shaders and textures (media/) into the run folder's resource locations.
 void addSuiteMedia(e2e::RunFolder& folder);
 
+// Puts the run folder on a small file system of its own, full: the program and the test's copies of its
+// output stay outside. Skips the case where file systems cannot be mounted.
+void onAFullDisk(e2e::RunFolder& folder);
+
 void pressEscape(e2e::DemoRun& run);
 void requestClose(e2e::DemoRun& run);
 
@@ -90,6 +95,7 @@ protected:
     void TearDown() override;
 
     void drive(const Row& row);
+    std::string textOf(Stream stream);
     void expectMessages(const Row& row);
 };
 

@@ -1,6 +1,7 @@
 // The files a user points the programs at, broken in the ways a hand-edited or a stray file is.
 #include "RobustnessTest.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -14,11 +15,29 @@ const char* const CANNOT_OPEN = "Imposible abrir el archivo!\nEl material a usar
 // The start of an executable, and a picture's signature with settings-like debris after it.
 const char BINARY[] = "\x7f"
                       "ELF\x02\x01\x00\xff\xfe\x80";
+// A terminal's title changed, its screen cleared, and the name cut short by a NUL.
+const char ESCAPES[] = "Robust/\x1b]0;owned\x07\x1b[2J\0Name";
 const char GARBAGE[] = "\x89PNG\r\n\x1a\n\x00\x00=\n[\n==]]\xff";
 
 template <std::size_t N> std::string bytes(const char (&text)[N])
 {
     return std::string(text, N - 1);
+}
+
+// Line ends and tabs are the only control bytes that the console and the log may show raw.
+void noRawControlBytes(DemoRun& run)
+{
+    const auto raw = [](const std::string& text)
+    {
+        return std::count_if(text.begin(), text.end(),
+                             [](char c) {
+                                 return (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) && c != '\n' &&
+                                        c != '\t';
+                             });
+    };
+    EXPECT_EQ(raw(run.out()), 0) << "on standard output";
+    EXPECT_EQ(raw(run.err()), 0) << "on standard error";
+    EXPECT_EQ(raw(run.folder().read("Ogre.log")), 0) << "in Ogre.log";
 }
 
 std::function<void(RunFolder&)> material(std::string content)
@@ -55,6 +74,30 @@ std::function<void(RunFolder&)> removed(const std::string& name)
     return [name](RunFolder& f) { f.remove(name); };
 }
 
+std::function<void(RunFolder&)> videoMode(const std::string& mode)
+{
+    return [mode](RunFolder& f)
+    {
+        std::string settings = f.read("ogre.cfg");
+        const auto at = settings.find("Video Mode=") + std::string("Video Mode=").size();
+        settings.replace(at, settings.find('\n', at) - at, mode);
+        f.write("ogre.cfg", settings);
+    };
+}
+
+// The test's X server has one mode, its screen's size.
+const char* const SCREEN_MODE = "1280 x 1024";
+
+// The window lies on the screen, and the mode it was made with is the one saved for the next start.
+void windowFitsTheScreen(DemoRun& run)
+{
+    const Geometry window = run.x().geometry(run.window());
+    EXPECT_TRUE(window.width > 0 && window.width <= 1280 && window.height > 0 && window.height <= 1024)
+        << window.width << " x " << window.height;
+    EXPECT_NE(run.folder().read("ogre.cfg").find("\nVideo Mode=" + std::string(SCREEN_MODE) + "\n"),
+              std::string::npos);
+}
+
 // Tens of megabytes of lines, the shipped name last: a log or a dump chosen by mistake, say.
 void fiftyMegabytes(RunFolder& f)
 {
@@ -64,6 +107,16 @@ void fiftyMegabytes(RunFolder& f)
     while (content.size() < (50u << 20))
         content += "Not/The/Last/Line/Of/A/Very/Long/File\n";
     f.write("material.txt", content + name);
+}
+
+// The overlay's archive cut short, as a download that stopped half-way.
+void cutOverlayArchive(RunFolder& f)
+{
+    const std::string original = locationHolding(f, "SdkTrays.zip");
+    const fs::path copy = f.file("SdkTrays.zip");
+    fs::copy_file(original, copy);
+    fs::resize_file(copy, fs::file_size(copy) / 2);
+    replaced("resources.cfg", original, copy.string())(f);
 }
 
 void directoryOfThatName(RunFolder& f)
@@ -93,8 +146,14 @@ const Row MATERIAL_FILE_ROWS[] = {
         .says(Stream::Err, "'  %M\t '"),
     Row("BinaryBytes")
         .edit(material(bytes(BINARY)))
-        .says(Stream::Out, "El material a usar es: " + bytes(BINARY) + "\n")
+        .during(noRawControlBytes)
+        .says(Stream::Out, "El material a usar es: \\x7fELF\\x02\\x01\\0\xff\xfe\x80\n")
         .says(Stream::Err, "Can't assign material"),
+    Row("EscapeSequencesInTheName")
+        .edit(material(bytes(ESCAPES)))
+        .during(noRawControlBytes)
+        .says(Stream::Out, "El material a usar es: Robust/\\x1b]0;owned\\x07\\x1b[2J\\0Name\n")
+        .says(Stream::Err, "'Robust/\\x1b]0;owned\\x07\\x1b[2J\\0Name'"),
     Row("FiftyMegabytes").edit(fiftyMegabytes).says(Stream::Out, ANNOUNCED),
     Row("NameThatNoMaterialDefines")
         .edit(material("Robust/NoSuchMaterial\n"))
@@ -115,6 +174,12 @@ const Row RESOURCE_FILE_ROWS[] = {
         .reach(Reach::Accept)
         .says(Stream::Err, "ogrehead.mesh")
         .exits(1),
+    Row("OverlayArchiveCut")
+        .edit(cutOverlayArchive)
+        .reach(Reach::Start)
+        .says(Stream::Err, "central directory record missing")
+        .says(Stream::Log, FAILURE_REPORT)
+        .exits(1),
     Row("UnknownArchiveType")
         .edit(appended("resources.cfg", "Bogus=/tmp\n"))
         .reach(Reach::Start)
@@ -122,6 +187,25 @@ const Row RESOURCE_FILE_ROWS[] = {
         .exits(1),
     Row("LocationThatDoesNotExist")
         .edit(appended("resources.cfg", "FileSystem=/nonexistent/robust-media\n"))
+        .says(Stream::Out, ANNOUNCED),
+    Row("LocationThatIsAFile")
+        .edit(
+            [](RunFolder& f)
+            {
+                f.write("textures.zip", "PK");
+                appended("resources.cfg", "FileSystem=" + f.file("textures.zip").string() + "\n")(f);
+            })
+        .says(Stream::Err, "textures.zip of resources.cfg is a file, not a folder")
+        .says(Stream::Out, ANNOUNCED),
+    Row("LocationThatIsALoopOfLinks")
+        .edit(
+            [](RunFolder& f)
+            {
+                fs::create_symlink(f.file("loop-b"), f.file("loop-a"));
+                fs::create_symlink(f.file("loop-a"), f.file("loop-b"));
+                appended("resources.cfg", "FileSystem=" + f.file("loop-a").string() + "\n")(f);
+            })
+        .says(Stream::Err, "loop-a of resources.cfg is a loop of symbolic links")
         .says(Stream::Out, ANNOUNCED),
     Row("LinesWithoutSeparator")
         .edit(appended("resources.cfg", "just some words\nFileSystem /tmp\n"))
@@ -152,11 +236,13 @@ const Row PLUGIN_FILE_ROWS[] = {
         .edit(replaced("plugins.cfg", "Plugin=RenderSystem_GL\n", ""))
         .reach(Reach::Start)
         .says(Stream::Err, "No render system is loaded")
+        .says(Stream::Log, FAILURE_REPORT)
         .exits(1),
     Row("PluginFolderThatDoesNotExist")
         .edit(replaced("plugins.cfg", "PluginFolder=", "PluginFolder=/nonexistent"))
         .reach(Reach::Start)
         .says(Stream::Err, "Could not load dynamic library /nonexistent")
+        .says(Stream::Log, FAILURE_REPORT)
         .exits(1),
 };
 INSTANTIATE_TEST_SUITE_P(PluginFile, RobustnessTest, ::testing::ValuesIn(PLUGIN_FILE_ROWS), rowName);
@@ -172,6 +258,27 @@ const Row SETTINGS_FILE_ROWS[] = {
                        "Render System=Direct3D9 Rendering Subsystem"))
         .savesSettings()
         .says(Stream::Out, ANNOUNCED),
+    Row("VideoModeThatIsNotAMode")
+        .edit(videoMode("garbage"))
+        .during(windowFitsTheScreen)
+        .savesSettings()
+        .says(Stream::Err,
+              "The Video Mode \"garbage\" of ogre.cfg cannot be used, as it is not a size: using " +
+                  std::string(SCREEN_MODE)),
+    Row("VideoModeZero")
+        .edit(videoMode("0 x 0"))
+        .during(windowFitsTheScreen)
+        .savesSettings()
+        .says(Stream::Err, "The Video Mode \"0 x 0\" of ogre.cfg cannot be used, as it is 0: using " +
+                               std::string(SCREEN_MODE)),
+    Row("VideoModeFarLargerThanTheScreen")
+        .edit(videoMode("99999 x 99999"))
+        .during(windowFitsTheScreen)
+        .savesSettings()
+        .says(Stream::Err,
+              "The Video Mode \"99999 x 99999\" of ogre.cfg cannot be used, as it is larger than "
+              "the screen: using " +
+                  std::string(SCREEN_MODE)),
     Row("OptionThatTheRenderSystemDoesNotKnow")
         .edit(appended("ogre.cfg", "Colour Depth=32\n"))
         .reach(Reach::Start)

@@ -2,6 +2,7 @@
 #include "RobustnessTest.h"
 
 #include <X11/keysym.h>
+#include <signal.h>
 
 #include <filesystem>
 
@@ -26,6 +27,17 @@ std::function<void(RunFolder&)> suiteMaterial(const std::string& name)
         f.write("robust-media/not_an_image.png", "This is a note that was saved with the wrong name.\n");
         f.write("material.txt", name);
     };
+}
+
+// The head mesh cut short, as a copy that stopped half-way: the mesh's folder is the run folder's own.
+void cutMesh(RunFolder& f)
+{
+    const fs::path original = locationHolding(f, "ogrehead.mesh");
+    const fs::path copy = f.file("cut-media");
+    fs::copy(original, copy);
+    fs::resize_file(copy / "ogrehead.mesh", fs::file_size(copy / "ogrehead.mesh") / 100);
+    f.removeResourceLocations([&](const fs::path& location) { return location == original; });
+    f.addResourceLocation(copy);
 }
 
 // Everything in the folder read-only, the folder too; the logs that the test reads are made beforehand.
@@ -60,12 +72,62 @@ void logIsLeftAlone(DemoRun& run)
     EXPECT_EQ(run.folder().read("Ogre.log"), OLD_LOG);
 }
 
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// The line that every run writes first into its log.
+const char* const FIRST_LOG_LINE = "Creating resource group General";
+
+// A second start in the same folder while the first runs: it writes a log of its own and says so; the
+// first run's log holds that run's lines only. The first run holds the pointer, so the second's dialog
+// cannot be clicked: it is stopped once it shows.
+void startedTwice(DemoRun& run)
+{
+    const std::unique_ptr<Process> second = run.startAnother("second");
+    EXPECT_TRUE(run.waitForDialog()) << "the second run shows no dialog";
+    second->stop(SIGTERM);
+
+    EXPECT_NE(run.folder()
+                  .read("second.stderr.log")
+                  .find("Ogre.log is in use by another run in this folder: this run's log is Ogre-2.log"),
+              std::string::npos)
+        << run.folder().read("second.stderr.log");
+    EXPECT_EQ(occurrences(run.folder().read("Ogre-2.log"), FIRST_LOG_LINE), 1u);
+    EXPECT_EQ(occurrences(run.folder().read("Ogre.log"), FIRST_LOG_LINE), 1u);
+    EXPECT_TRUE(run.waitFrames(5)) << "the first run no longer renders";
+}
+
+// A full disk: the log's loss is said once, the screenshot fails without leaving an empty file.
+void fullDiskSession(DemoRun& run)
+{
+    EXPECT_EQ(occurrences(run.err(), "Cannot write Ogre.log: No space left on device"), 1u);
+    printScreenFails(run);
+}
+
+void noSettingsLeft(DemoRun& run)
+{
+    EXPECT_FALSE(fs::exists(run.folder().file("ogre.cfg"))) << "an empty or cut ogre.cfg was left";
+    fullDiskSession(run);
+}
+
 const Row MEDIA_ROWS[] = {
     Row("SceneMeshMissing", "Tiskavar")
         .edit(withoutLocationOf("ogrehead.mesh"))
         .reach(Reach::Accept)
         .says(Stream::Err, FAILURE_REPORT)
         .says(Stream::Err, "ogrehead.mesh")
+        .says(Stream::Log, FAILURE_REPORT)
+        .exits(1),
+    Row("SceneMeshCut", "Tiskavar")
+        .edit(cutMesh)
+        .reach(Reach::Accept)
+        .says(Stream::Err, "Missing geometry data in mesh file")
+        .says(Stream::Log, FAILURE_REPORT)
         .exits(1),
     Row("SceneMeshMissing", "Dunmirel")
         .edit(withoutLocationOf("sphere.mesh"))
@@ -95,6 +157,7 @@ const Row ENVIRONMENT_ROWS[] = {
         .reach(Reach::Start)
         .says(Stream::Err, FAILURE_REPORT)
         .says(Stream::Err, "open X display")
+        .says(Stream::Log, FAILURE_REPORT)
         .exits(1),
     Row("DisplayThatDoesNotExist")
         .through({"/usr/bin/env", "DISPLAY=:65000"})
@@ -113,6 +176,21 @@ const Row ENVIRONMENT_ROWS[] = {
         .ownerPermissionsOnly()
         .during(logIsLeftAlone)
         .says(Stream::Err, "Cannot write Ogre.log"),
+    Row("StartedTwiceInOneFolder").during(startedTwice),
+    Row("FullDisk")
+        .edit(onAFullDisk)
+        .during(fullDiskSession)
+        .says(Stream::Err, "Could not save the settings")
+        .says(Stream::Out, "El material a usar es: %M\n"),
+    Row("FullDiskAndNoSettingsYet")
+        .edit(
+            [](RunFolder& f)
+            {
+                f.remove("ogre.cfg");
+                onAFullDisk(f);
+            })
+        .during(noSettingsLeft)
+        .says(Stream::Err, "Could not save the settings"),
 };
 INSTANTIATE_TEST_SUITE_P(Environment, RobustnessTest, ::testing::ValuesIn(ENVIRONMENT_ROWS), rowName);
 } // namespace

@@ -1,5 +1,7 @@
 #include "EngineLog.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,6 +53,60 @@ TEST(EngineLog, ALogThatCannotBeWrittenIsSaidOnStandardError)
     const std::string err = ::testing::internal::GetCapturedStderr();
     std::filesystem::remove(path);
 
-    EXPECT_EQ(err, "Cannot write " + path + ": the engine's log of this run is lost\n");
+    EXPECT_EQ(err, "Cannot write " + path + ": Is a directory; the engine's log of this run is lost\n");
+}
+
+// A full disk: the first line that cannot be written is said, once; the run goes on.
+TEST(EngineLog, AFailedWriteIsSaidOnceOnStandardError)
+{
+    ::testing::internal::CaptureStderr();
+    {
+        EngineLog log("/dev/full");
+        Ogre::LogManager::getSingleton().logMessage("first");
+        Ogre::LogManager::getSingleton().logMessage("second");
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(err, "Cannot write /dev/full: No space left on device; the rest of this run's log is lost\n");
+}
+
+TEST(EngineLog, ControlBytesAreEscapedInTheFileAndOnTheConsole)
+{
+    const std::string path = logFile("engine_log_control");
+    ::testing::internal::CaptureStderr();
+    {
+        EngineLog log(path);
+        Ogre::LogManager::getSingleton().logWarning(std::string("material '\x1b[2J") + '\0' +
+                                                    "M' lines:\n\tone");
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(err, "Warning: material '\\x1b[2J\\0M' lines: \tone\n");
+    EXPECT_NE(contents(path).find("Warning: material '\\x1b[2J\\0M' lines:\n\tone\n"), std::string::npos)
+        << contents(path);
+    std::filesystem::remove(path);
+}
+
+// Two runs in one folder: the second writes a log of its own and says which; neither is spliced.
+TEST(EngineLog, ASecondRunWritesALogOfItsOwn)
+{
+    const TempFolder folder;
+    const std::string path = (folder.path() / "Ogre.log").string();
+    std::ofstream(path) << "the last run's lines\n";
+    ::testing::internal::CaptureStderr();
+    {
+        LogFile first(path);
+        LogFile second(path);
+        first.writeLine("first run");
+        second.writeLine("second run");
+        EXPECT_EQ(second.name(), (folder.path() / "Ogre-2.log").string());
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(err, path + " is in use by another run in this folder: this run's log is " +
+                       (folder.path() / "Ogre-2.log").string() + "\n");
+    EXPECT_EQ(contents(path).substr(10), "first run\n");
+    EXPECT_EQ(contents((folder.path() / "Ogre-2.log").string()).substr(10), "second run\n");
+    EXPECT_EQ(LogFile(path).name(), path) << "a run's lock must end with the run";
 }
 } // namespace

@@ -1,8 +1,13 @@
 #include "EntryPoint.h"
 
+#include "EngineLog.h"
+#include "TempFolder.h"
+
 #include <OISException.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace
@@ -59,5 +64,26 @@ TEST(EntryPoint, InputAndStandardErrorsAreReportedTheSameWay)
     const auto standard = run<ThrowsStandardError>();
     EXPECT_EQ(standard.first, 1);
     EXPECT_EQ(standard.second, "An exception has occured: out of luck\n");
+}
+// A user who reads only the log learns why the run ended; the console shows the report once.
+TEST(EntryPoint, AFailureIsWrittenToTheEngineLogToo)
+{
+    const TempFolder folder;
+    const std::string path = (folder.path() / "Ogre.log").string();
+    std::pair<int, std::string> ended;
+    {
+        EngineLog log(path);
+        ended = run<ThrowsEngineError>();
+    }
+    std::ostringstream logged;
+    logged << std::ifstream(path).rdbuf();
+
+    EXPECT_EQ(ended.first, 1);
+    EXPECT_NE(logged.str().find("An exception has occured: FileNotFoundException: no such file in go"),
+              std::string::npos)
+        << logged.str();
+    EXPECT_EQ(ended.second.find("An exception has occured: "),
+              ended.second.rfind("An exception has occured: "))
+        << ended.second;
 }
 } // namespace

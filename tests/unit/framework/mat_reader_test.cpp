@@ -14,6 +14,7 @@ struct MatFileCase
     const char* label;
     std::string content;
     std::string expected;
+    std::string shown = {}; // on standard output, where it differs from the name: control bytes escaped
 };
 
 // Names the case in test listings (gtest would otherwise print its bytes, padding included).
@@ -43,7 +44,8 @@ TEST_P(MatReaderFile, SelectsTheLastNonEmptyLineAndAnnouncesIt)
     const std::string out = ::testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(name, GetParam().expected);
-    EXPECT_EQ(out, "El material a usar es: " + GetParam().expected + "\n");
+    const MatFileCase& c = GetParam();
+    EXPECT_EQ(out, "El material a usar es: " + (c.shown.empty() ? c.expected : c.shown) + "\n");
 }
 
 const MatFileCase MAT_FILE_CASES[] = {
@@ -56,7 +58,9 @@ const MatFileCase MAT_FILE_CASES[] = {
     {"TrailingBlankLines", "Demo/Water\n\n\n", "Demo/Water"},
     {"TrailingCrLfBlankLines", "Demo/Water\r\n\r\n", "Demo/Water"},
     {"BlanksAreKept", "  Demo/Water\t \n", "  Demo/Water\t "},
-    {"LoneCarriageReturnInsideIsKept", "Demo/\rWater", "Demo/\rWater"},
+    {"LoneCarriageReturnInsideIsKept", "Demo/\rWater", "Demo/\rWater", "Demo/\\x0dWater"},
+    {"ControlBytesAreShownEscaped", std::string("Demo/\x1b[2J\0Water\n", 16),
+     std::string("Demo/\x1b[2J\0Water", 15), "Demo/\\x1b[2J\\0Water"},
     {"EmptyFile", "", ""},
     {"OnlyLineEndings", "\n\r\n\n", ""},
 };

@@ -1,0 +1,92 @@
+#include "SettingsFile.h"
+
+#include <OgreRenderSystem.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+[[noreturn]] void cannotSave(const std::string& what, const std::string& path, int error)
+{
+    OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE,
+                "cannot " + what + " " + path + ": " + std::strerror(error), "replaceFile");
+}
+
+// 0, or the error that stopped the bytes from reaching the disk.
+int writeThrough(int fd, const std::string& bytes)
+{
+    for (std::size_t done = 0; done < bytes.size();)
+    {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        done += static_cast<std::size_t>(written);
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// The file itself where `path` is a symbolic link to it, so that the link stays.
+fs::path target(const std::string& path)
+{
+    std::error_code none;
+    const fs::path resolved = fs::canonical(path, none);
+    return none ? fs::path(path) : resolved;
+}
+} // namespace
+
+std::string settingsText(const Ogre::String& activeRenderSystem, const std::vector<RenderSystemSettings>& all)
+{
+    std::ostringstream text;
+    text << "Render System=" << activeRenderSystem << "\n";
+    for (const RenderSystemSettings& renderSystem : all)
+    {
+        text << "\n[" << renderSystem.name << "]\n";
+        for (const auto& [name, option] : renderSystem.options)
+            text << name << "=" << option.currentValue << "\n";
+    }
+    return text.str();
+}
+
+void replaceFile(const std::string& path, const std::string& content)
+{
+    const fs::path file = target(path);
+    const std::string fresh = file.string() + ".new";
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        cannotSave("create", fresh, errno);
+    // On the disk before it replaces the old file, so that a crash leaves the one or the other.
+    int error = writeThrough(fd, content);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+    {
+        std::remove(fresh.c_str());
+        cannotSave("write", fresh, error);
+    }
+    if (std::rename(fresh.c_str(), file.c_str()) != 0)
+    {
+        const int renameError = errno;
+        std::remove(fresh.c_str());
+        cannotSave("replace", file.string(), renameError);
+    }
+}
+
+void saveSettings(Ogre::Root& root, const std::string& path)
+{
+    std::vector<RenderSystemSettings> all;
+    for (Ogre::RenderSystem* renderSystem : root.getAvailableRenderers())
+        all.push_back({renderSystem->getName(), renderSystem->getConfigOptions()});
+    const Ogre::RenderSystem* active = root.getRenderSystem();
+    replaceFile(path, settingsText(active ? active->getName() : Ogre::BLANKSTRING, all));
+}
