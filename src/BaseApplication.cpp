@@ -2,6 +2,7 @@
 
 #include "EngineLog.h"
 #include "ResourceLocationCheck.h"
+#include "ResourceReading.h"
 #include "SettingsFile.h"
 #include "SolidOverlay.h"
 #include "VideoMode.h"
@@ -170,7 +171,17 @@ void BaseApplication::setupResources()
     }
 }
 
-void BaseApplication::createResourceListener() {}
+// The engine's message for a file it cannot read names neither the file nor where it came from.
+void BaseApplication::createResourceListener()
+{
+    mReading = std::make_unique<ResourceReading>();
+    Ogre::ResourceGroupManager::getSingleton().setLoadingListener(mReading.get());
+}
+
+std::string BaseApplication::unfinishedReading() const
+{
+    return mReading ? mReading->unfinished() : std::string();
+}
 
 void BaseApplication::loadResources()
 {

@@ -14,6 +14,7 @@
 #include <string>
 
 class EngineLog;
+class ResourceReading;
 class SolidOverlay;
 
 // The application object of every program: go() runs the set-up steps in a fixed order, then the render
@@ -33,6 +34,10 @@ public:
     BaseApplication& operator=(const BaseApplication&) = delete;
 
     virtual void go();
+
+    // What the engine was reading when a failure ended go(), for the failure's report: "<file>" from
+    // <location>, or empty.
+    std::string unfinishedReading() const;
 
 protected:
     virtual bool setup();
@@ -81,6 +86,7 @@ protected:
     std::unique_ptr<EngineLog> mLog;
     Ogre::OverlaySystem* mOverlaySystem;
     std::unique_ptr<SolidOverlay> mSolidOverlay;
+    std::unique_ptr<ResourceReading> mReading;
 
     // What is broken, said in the window until it is mended.
     Notices mNotices;

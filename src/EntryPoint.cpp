@@ -6,9 +6,11 @@
 
 #include <iostream>
 
-int reportFailure(const char* description)
+int reportFailure(const std::string& description, const std::string& reading)
 {
-    const std::string report = std::string("An exception has occured: ") + description;
+    std::string report = std::string("An exception has occured: ") + description;
+    if (!reading.empty())
+        report += " (reading " + reading + ")";
     std::cerr << escapeControlBytes(report, "\t\n") << std::endl;
     // A user who reads the log learns why the run ended. At the normal level, which the log's console
     // echo leaves out: the report is on standard error already.

@@ -40,6 +40,39 @@ void cutMesh(RunFolder& f)
     f.addResourceLocation(copy);
 }
 
+// A head mesh of the user's, listed before the shipped one, that cannot be read.
+std::function<void(RunFolder&)> ownHead(std::function<std::string(const RunFolder&)> content)
+{
+    return [content](RunFolder& f)
+    {
+        fs::create_directories(f.file("broken-media"));
+        f.write("broken-media/ogrehead.mesh", content(f));
+        f.addResourceLocation(f.file("broken-media"));
+    };
+}
+
+std::string htmlPage(const RunFolder&)
+{
+    return "<!DOCTYPE html>\n<html><head><title>ogrehead.mesh</title></head><body>Moved</body></html>\n";
+}
+
+// The header chunk as the engine writes it, with a format version that no engine knows.
+std::string unknownVersion(const RunFolder&)
+{
+    return std::string("\x00\x10", 2) + "[MeshSerializer_v9.99]\n";
+}
+
+Row brokenHead(const std::string& name, std::function<std::string(const RunFolder&)> content)
+{
+    return Row(name)
+        .edit(ownHead(std::move(content)))
+        .reach(Reach::Accept)
+        .says(Stream::Err, FAILURE_REPORT)
+        .says(Stream::Err, " (reading \"ogrehead.mesh\" from ")
+        .says(Stream::Err, "/broken-media)\n")
+        .exits(1);
+}
+
 // Everything in the folder read-only, the folder too; the logs that the test reads are made beforehand.
 void readOnlyFolder(RunFolder& f)
 {
@@ -127,6 +160,8 @@ const Row MEDIA_ROWS[] = {
         .edit(cutMesh)
         .reach(Reach::Accept)
         .says(Stream::Err, "Missing geometry data in mesh file")
+        .says(Stream::Err, " (reading \"ogrehead.mesh\" from ")
+        .says(Stream::Err, "/cut-media)\n")
         .says(Stream::Log, FAILURE_REPORT)
         .exits(1),
     Row("SceneMeshMissing", "Dunmirel")
@@ -142,6 +177,8 @@ const Row MEDIA_ROWS[] = {
     Row("TextureThatIsNotAnImage")
         .edit(suiteMaterial("Robust/NotAnImage"))
         .says(Stream::Err, "not_an_image.png"),
+    brokenHead("SceneMeshIsAWebPage", htmlPage),
+    brokenHead("SceneMeshOfAnUnknownVersion", unknownVersion),
     Row("OverlayMediaMissing")
         .edit(withoutLocationOf("SdkTrays.zip"))
         .reach(Reach::Accept)

@@ -12,24 +12,36 @@
 
 namespace
 {
-struct EndsNormally
+// An application that was reading no file when it failed.
+struct ReadingNothing
+{
+    std::string unfinishedReading() const { return {}; }
+};
+
+struct EndsNormally : ReadingNothing
 {
     void go() {}
 };
 
-struct ThrowsEngineError
+struct ThrowsEngineError : ReadingNothing
 {
     void go() { OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "no such file", "go"); }
 };
 
-struct ThrowsInputError
+struct ThrowsInputError : ReadingNothing
 {
     void go() { throw OIS::Exception(OIS::E_InputDeviceNonExistant, "no keyboard", 1, "input"); }
 };
 
-struct ThrowsStandardError
+struct ThrowsStandardError : ReadingNothing
 {
     void go() { throw std::runtime_error("out of luck"); }
+};
+
+struct FailsReadingAMesh
+{
+    void go() { OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Corrupted stream?", "importMesh"); }
+    std::string unfinishedReading() const { return "\"head.mesh\" from /home/me/heads"; }
 };
 
 template <class App> std::pair<int, std::string> run()
@@ -85,5 +97,14 @@ TEST(EntryPoint, AFailureIsWrittenToTheEngineLogToo)
     EXPECT_EQ(ended.second.find("An exception has occured: "),
               ended.second.rfind("An exception has occured: "))
         << ended.second;
+}
+
+TEST(EntryPoint, FileBeingReadIsNamedAfterTheDescription)
+{
+    const auto [status, err] = run<FailsReadingAMesh>();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.rfind("An exception has occured: InvalidParametersException: Corrupted stream?", 0), 0u)
+        << err;
+    EXPECT_NE(err.find(" (reading \"head.mesh\" from /home/me/heads)\n"), std::string::npos) << err;
 }
 } // namespace

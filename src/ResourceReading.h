@@ -1,0 +1,31 @@
+#pragma once
+
+#include <OgreResource.h>
+#include <OgreResourceGroupManager.h>
+
+#include <string>
+
+// Knows which resource file the engine is reading and from which location, until the resource has
+// loaded: the engine's own failure messages for a file that is there but cannot be read (a page saved
+// under a mesh's name, a truncated file) name neither.
+class ResourceReading : public Ogre::ResourceLoadingListener, private Ogre::Resource::Listener
+{
+public:
+    // "<file>" from <location>, of the resource whose reading has begun and not finished; empty if none.
+    std::string unfinished() const;
+
+    Ogre::DataStreamPtr resourceLoading(const Ogre::String& name, const Ogre::String& group,
+                                        Ogre::Resource* resource) override;
+    void resourceStreamOpened(const Ogre::String& name, const Ogre::String& group, Ogre::Resource* resource,
+                              Ogre::DataStreamPtr& stream) override;
+
+private:
+    void loadingComplete(Ogre::Resource* resource) override;
+
+    Ogre::Resource* mResource = nullptr;
+    std::string mFile;
+    std::string mLocation;
+};
+
+// The location of `group` that provides `file`: the first that holds it, as the engine searches them.
+std::string locationOf(const std::string& file, const std::string& group);
