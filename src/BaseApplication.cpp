@@ -1,6 +1,8 @@
 #include "BaseApplication.h"
 
+#include "DesktopIdentity.h"
 #include "EngineLog.h"
+#include "InputOptions.h"
 #include "ResourceLocationCheck.h"
 #include "ResourceReading.h"
 #include "SettingsFile.h"
@@ -10,7 +12,6 @@
 #include <OgreBitesConfigDialog.h>
 
 #include <iostream>
-#include <sstream>
 
 namespace
 {
@@ -127,6 +128,7 @@ bool BaseApplication::configure()
         std::cerr << "Could not save the settings: " << e.getDescription() << std::endl;
     }
     mWindow = mRoot->initialise(true, WINDOW_TITLE, Ogre::BLANKSTRING);
+    nameWindowForDesktop(*mWindow);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
     return true;
 }
@@ -208,11 +210,7 @@ void BaseApplication::createFrameListener()
 
     size_t windowHnd = 0;
     mWindow->getCustomAttribute("WINDOW", &windowHnd);
-    std::ostringstream windowHndStr;
-    windowHndStr << windowHnd;
-    OIS::ParamList pl;
-    pl.insert(std::make_pair(std::string("WINDOW"), windowHndStr.str()));
-
+    OIS::ParamList pl = inputParameters(windowHnd, mWindow->isFullScreen());
     mInputManager = OIS::InputManager::createInputSystem(pl);
     mKeyboard = static_cast<OIS::Keyboard*>(mInputManager->createInputObject(OIS::OISKeyboard, true, ""));
     mMouse = static_cast<OIS::Mouse*>(mInputManager->createInputObject(OIS::OISMouse, true, ""));

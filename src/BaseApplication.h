@@ -62,6 +62,7 @@ protected:
 
     void windowResized(Ogre::RenderWindow* rw) override;
     void windowClosed(Ogre::RenderWindow* rw) override;
+    void windowFocusChange(Ogre::RenderWindow* rw) override;
 
     Ogre::Root* mRoot;
     Ogre::Camera* mCamera;
@@ -110,6 +111,7 @@ private:
     void reloadTextures();
     void writeScreenshot();
     void refreshCameraRows();
+    void releaseHeldKeys();
 
     CameraRows mCameraRows;
 };

@@ -60,3 +60,25 @@ void BaseApplication::windowClosed(Ogre::RenderWindow* rw)
     mMouse = nullptr;
     mKeyboard = nullptr;
 }
+
+// Outside a full-screen grab the window hears no key release once the focus has gone: a key held then
+// would fly the camera on while the user works elsewhere. The camera stops at once rather than drifting
+// to a halt, which nobody would be watching.
+void BaseApplication::windowFocusChange(Ogre::RenderWindow* rw)
+{
+    if (rw != mWindow || !mKeyboard)
+        return;
+    releaseHeldKeys();
+    mCameraMan->manualStop();
+}
+
+// As if the input library had reported the release of every key that it last saw go down.
+void BaseApplication::releaseHeldKeys()
+{
+    for (int code = OIS::KC_UNASSIGNED + 1; code <= OIS::KC_MEDIASELECT; ++code)
+    {
+        const auto key = static_cast<OIS::KeyCode>(code);
+        if (mKeyboard->isKeyDown(key))
+            keyReleased(OIS::KeyEvent(mKeyboard, key, 0));
+    }
+}
