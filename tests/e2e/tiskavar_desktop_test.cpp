@@ -1,9 +1,30 @@
-// Tiskavar on a desktop: under a real window manager, which frames, places and focuses its windows.
+// Tiskavar on a desktop, under a real window manager: in a window it leaves the keyboard and the pointer to
+// the user and the manager, follows what the manager does to its window, names itself as desktop programs
+// do, and stops flying when the focus goes elsewhere; in full screen it keeps both to itself.
 #include "TiskavarTest.h"
 
 #include <X11/keysym.h>
 
 using namespace e2e;
+
+namespace
+{
+// Where the flat-red head is in the window and how much of it shows.
+long headPixels(const DemoRun& run)
+{
+    return captureScene(run).countNear(FLAT_RED);
+}
+
+// Fills in the run folder's settings, as the dialog then shows and Accept keeps them.
+void setOption(RunFolder& folder, const std::string& name, const std::string& value)
+{
+    std::string settings = folder.read("ogre.cfg");
+    const auto start = settings.find(name + "=");
+    const auto end = settings.find('\n', start);
+    settings.replace(start, end - start, name + "=" + value);
+    folder.write("ogre.cfg", settings);
+}
+} // namespace
 
 class TiskavarDesktopTest : public TiskavarTest
 {
@@ -23,4 +44,108 @@ TEST_F(TiskavarDesktopTest, TheFramedDialogAnswersAcceptAndCancel)
     again.cancel();
     EXPECT_TRUE(again.waitForExit().exitedWith(0));
     EXPECT_EQ(again.x().findWindow(demo::WINDOW_TITLE), std::nullopt);
+}
+
+TEST_F(TiskavarDesktopTest, InAWindowAnotherProgramCanGrabTheKeyboardAndThePointer)
+{
+    ASSERT_TRUE(startAccepted());
+    // Clicks and mouse looks too: what the input library does on them must not take the devices either.
+    const Geometry window = run.x().geometry(run.window());
+    run.click(run.window(), window.width / 2, window.height / 2);
+    run.moveMouse(30, 20);
+
+    EXPECT_TRUE(run.x().canGrabKeyboard());
+    EXPECT_TRUE(run.x().canGrabPointer());
+
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
+
+TEST_F(TiskavarDesktopTest, AltF4OfTheWindowManagerEndsTheProgram)
+{
+    ASSERT_TRUE(startAccepted());
+
+    run.windowManager().closeWithAltF4(run.window(), run.timeouts().window);
+
+    EXPECT_TRUE(exitsWith(0));
+    EXPECT_EQ(run.err(), "");
+}
+
+TEST_F(TiskavarDesktopTest, AResizeThroughTheWindowManagerIsFollowed)
+{
+    useTestMaterial("E2E/FlatRed");
+    ASSERT_TRUE(startAccepted());
+
+    run.x().resize(run.window(), 640, 480);
+
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            const Geometry g = run.x().geometry(run.window());
+            return g.width == 640 && g.height == 480;
+        },
+        run.timeouts().window));
+    ASSERT_TRUE(run.waitFrames(3));
+    // Drawn to the new size: the head in the middle of the smaller window, not where the old size had it.
+    const Image shot = run.capture();
+    const auto head = centroid(shot, FLAT_RED);
+    ASSERT_TRUE(head);
+    EXPECT_NEAR(head->first, 320, 32);
+    EXPECT_NEAR(head->second, 240, 24);
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
+
+TEST_F(TiskavarDesktopTest, AHeldKeyStopsWhenTheFocusGoesAndKeysWorkWhenItComesBack)
+{
+    useTestMaterial("E2E/FlatRed");
+    ASSERT_TRUE(startAccepted());
+    // Another program's window beside it, which the manager focuses as it appears; the user comes back.
+    const WindowId editor = run.x().openWindow("Editor", {700, 500, 300, 200});
+    ASSERT_TRUE(run.x().waitForMappedWindow("Editor", run.timeouts().window));
+    ASSERT_TRUE(run.windowManager().focus(run.window(), run.timeouts().window));
+    const long atStart = headPixels(run);
+    ASSERT_GT(atStart, 0);
+
+    // S flies back, away from the head: were it not stopped, the head would shrink until the end of time.
+    run.input().keyDown(XK_s);
+    ASSERT_TRUE(waitUntil([&] { return headPixels(run) < atStart * 0.95; }, run.timeouts().frames));
+    ASSERT_TRUE(run.windowManager().focus(editor, run.timeouts().window));
+    const Image stopped = run.settled(regions::scene(run.capture()));
+    ASSERT_TRUE(run.waitFrames(10));
+    EXPECT_TRUE(captureScene(run) == stopped) << "the camera moves on with S still held in another window";
+    run.input().keyUp(XK_s);
+
+    ASSERT_TRUE(run.windowManager().focus(run.window(), run.timeouts().window));
+    const long before = headPixels(run);
+    EXPECT_TRUE(run.holdKeyUntil(XK_w, [&] { return headPixels(run) > before * 1.05; }))
+        << "W does not fly once the focus is back";
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
+
+TEST_F(TiskavarDesktopTest, TheWindowNamesItsProgramAndItsProcess)
+{
+    ASSERT_TRUE(startAccepted());
+
+    EXPECT_EQ(run.x().windowClass(run.window()),
+              std::make_pair(std::string("tiskavar"), std::string("Tiskavar")));
+    EXPECT_EQ(run.x().cardinals(run.window(), "_NET_WM_PID"), std::vector<long>{run.pid()});
+    EXPECT_EQ(run.x().utf8(run.window(), "_NET_WM_NAME"), demo::WINDOW_TITLE);
+    EXPECT_EQ(run.x().title(run.window()), demo::WINDOW_TITLE);
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
+
+TEST_F(TiskavarDesktopTest, InFullScreenTheProgramKeepsTheKeyboardAndThePointer)
+{
+    setOption(run.folder(), "Full Screen", "Yes");
+    setOption(run.folder(), "Video Mode", "1280 x 1024"); // the screen's own size
+    ASSERT_TRUE(startAccepted());
+
+    EXPECT_FALSE(run.x().canGrabKeyboard());
+    EXPECT_FALSE(run.x().canGrabPointer());
+
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
 }

@@ -112,6 +112,9 @@ WindowId DemoRun::waitForRenderWindow()
         throw std::runtime_error("no render window appeared");
     mWindow = *window;
     mFrames = std::make_unique<FrameCounter>(mClient->raw(), mWindow);
+    // As a user's hand on the mouse: the pointer over the window, where its motion reaches the program.
+    const Geometry g = mClient->geometry(mWindow);
+    mInput.moveTo(g.x + g.width / 2, g.y + g.height / 2);
     // The window is mapped before set-up ends; input and overlay exist once frames are coming.
     if (!waitFrames(FRAMES_UNTIL_SHOWN))
         throw std::runtime_error("the render window presents no frames");

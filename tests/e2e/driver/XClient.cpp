@@ -159,6 +159,36 @@ void XClient::resize(WindowId window, int width, int height) const
     XFlush(mDisplay);
 }
 
+std::pair<std::string, std::string> XClient::windowClass(WindowId window) const
+{
+    XClassHint hint{};
+    if (!XGetClassHint(mDisplay, window, &hint))
+        return {};
+    std::pair<std::string, std::string> names{hint.res_name ? hint.res_name : "",
+                                              hint.res_class ? hint.res_class : ""};
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return names;
+}
+
+std::string XClient::utf8(WindowId window, const std::string& property) const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom name = XInternAtom(mDisplay, property.c_str(), False);
+    const Atom utf8String = XInternAtom(mDisplay, "UTF8_STRING", False);
+    std::string text;
+    if (XGetWindowProperty(mDisplay, window, name, 0, 1024, False, utf8String, &type, &format, &items,
+                           &remaining, &data) == Success &&
+        data && format == 8)
+        text.assign(reinterpret_cast<const char*>(data), items);
+    if (data)
+        XFree(data);
+    return text;
+}
+
 std::vector<long> XClient::cardinals(WindowId window, const std::string& property) const
 {
     Atom type = 0;
@@ -178,6 +208,35 @@ std::vector<long> XClient::cardinals(WindowId window, const std::string& propert
     if (data)
         XFree(data);
     return values;
+}
+
+bool XClient::canGrabKeyboard() const
+{
+    const int result = XGrabKeyboard(mDisplay, DefaultRootWindow(mDisplay), False, GrabModeAsync,
+                                     GrabModeAsync, CurrentTime);
+    XUngrabKeyboard(mDisplay, CurrentTime);
+    XSync(mDisplay, False);
+    return result == GrabSuccess;
+}
+
+bool XClient::canGrabPointer() const
+{
+    const int result = XGrabPointer(mDisplay, DefaultRootWindow(mDisplay), False, ButtonPressMask,
+                                    GrabModeAsync, GrabModeAsync, 0, 0, CurrentTime);
+    XUngrabPointer(mDisplay, CurrentTime);
+    XSync(mDisplay, False);
+    return result == GrabSuccess;
+}
+
+WindowId XClient::openWindow(const std::string& title, const Geometry& where) const
+{
+    const ::Window window =
+        XCreateSimpleWindow(mDisplay, DefaultRootWindow(mDisplay), where.x, where.y,
+                            static_cast<unsigned>(where.width), static_cast<unsigned>(where.height), 0, 0, 0);
+    XStoreName(mDisplay, window, title.c_str());
+    XMapWindow(mDisplay, window);
+    XSync(mDisplay, False);
+    return window;
 }
 
 std::optional<FrameExtents> XClient::frameExtents(WindowId window) const

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e
@@ -61,8 +62,20 @@ public:
     // asked and applies it.
     void resize(WindowId window, int width, int height) const;
 
+    // The window's WM_CLASS: its instance name and its class name; empty if it has none.
+    std::pair<std::string, std::string> windowClass(WindowId window) const;
+    // A UTF8_STRING property of the window (_NET_WM_NAME, say); empty if it has none.
+    std::string utf8(WindowId window, const std::string& property) const;
     // The 32-bit numbers of a CARDINAL property of the window (_NET_WM_PID, say); empty if it has none.
     std::vector<long> cardinals(WindowId window, const std::string& property) const;
+    // Whether this client can take an exclusive grab of the keyboard, or of the pointer, as another program
+    // would: none is possible while a client holds one. A grab taken is given back at once.
+    bool canGrabKeyboard() const;
+    bool canGrabPointer() const;
+    // Opens a plain window of this connection, another program's window for the tests; `where` is its
+    // place and size. It lives as long as this connection.
+    WindowId openWindow(const std::string& title, const Geometry& where) const;
+
     // With a window manager running: how far its frame reaches beyond the window on each side
     // (_NET_FRAME_EXTENTS); nullopt where the window has no frame.
     std::optional<FrameExtents> frameExtents(WindowId window) const;
