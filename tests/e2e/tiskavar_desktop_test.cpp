@@ -46,7 +46,7 @@ TEST_F(TiskavarDesktopTest, TheFramedDialogAnswersAcceptAndCancel)
     EXPECT_EQ(again.x().findWindow(demo::WINDOW_TITLE), std::nullopt);
 }
 
-TEST_F(TiskavarDesktopTest, InAWindowAnotherProgramCanGrabTheKeyboardAndThePointer)
+TEST_F(TiskavarDesktopTest, InAWindowAnotherProgramCanGrabTheKeyboardAndThePointerAndThePointerShows)
 {
     ASSERT_TRUE(startAccepted());
     // Clicks and mouse looks too: what the input library does on them must not take the devices either.
@@ -56,6 +56,7 @@ TEST_F(TiskavarDesktopTest, InAWindowAnotherProgramCanGrabTheKeyboardAndThePoint
 
     EXPECT_TRUE(run.x().canGrabKeyboard());
     EXPECT_TRUE(run.x().canGrabPointer());
+    EXPECT_TRUE(run.x().pointerShown()) << "the pointer is hidden over the window";
 
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
@@ -137,7 +138,7 @@ TEST_F(TiskavarDesktopTest, TheWindowNamesItsProgramAndItsProcess)
     EXPECT_TRUE(exitsWith(0));
 }
 
-TEST_F(TiskavarDesktopTest, InFullScreenTheProgramKeepsTheKeyboardAndThePointer)
+TEST_F(TiskavarDesktopTest, InFullScreenTheProgramKeepsTheKeyboardAndThePointerAndHidesIt)
 {
     setOption(run.folder(), "Full Screen", "Yes");
     setOption(run.folder(), "Video Mode", "1280 x 1024"); // the screen's own size
@@ -145,6 +146,7 @@ TEST_F(TiskavarDesktopTest, InFullScreenTheProgramKeepsTheKeyboardAndThePointer)
 
     EXPECT_FALSE(run.x().canGrabKeyboard());
     EXPECT_FALSE(run.x().canGrabPointer());
+    EXPECT_FALSE(run.x().pointerShown());
 
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <stdexcept>
 
@@ -226,6 +227,19 @@ bool XClient::canGrabPointer() const
     XUngrabPointer(mDisplay, CurrentTime);
     XSync(mDisplay, False);
     return result == GrabSuccess;
+}
+
+bool XClient::pointerShown() const
+{
+    XFixesCursorImage* cursor = XFixesGetCursorImage(mDisplay);
+    if (!cursor)
+        throw std::runtime_error("the X server tells no cursor image");
+    bool shown = false;
+    // One ARGB pixel in each long; an invisible cursor is transparent throughout.
+    for (int i = 0; i < cursor->width * cursor->height && !shown; ++i)
+        shown = (cursor->pixels[i] >> 24) != 0;
+    XFree(cursor);
+    return shown;
 }
 
 WindowId XClient::openWindow(const std::string& title, const Geometry& where) const

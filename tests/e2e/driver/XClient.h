@@ -72,6 +72,9 @@ public:
     // would: none is possible while a client holds one. A grab taken is given back at once.
     bool canGrabKeyboard() const;
     bool canGrabPointer() const;
+    // Whether the pointer shows on the screen where it is now: false when the window under it has made it
+    // invisible, as a full-screen game does.
+    bool pointerShown() const;
     // Opens a plain window of this connection, another program's window for the tests; `where` is its
     // place and size. It lives as long as this connection.
     WindowId openWindow(const std::string& title, const Geometry& where) const;
