@@ -156,6 +156,8 @@ void BaseApplication::createViewports()
     Ogre::Viewport* vp = mWindow->addViewport(mCamera, 0, 0, 0, 1, 1);
     vp->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
     mCamera->setAspectRatio(Ogre::Real(vp->getActualWidth()) / Ogre::Real(vp->getActualHeight()));
+    // A window that the user resizes keeps the scene's proportions rather than stretching it.
+    mCamera->setAutoAspectRatio(true);
 }
 
 void BaseApplication::setupResources()

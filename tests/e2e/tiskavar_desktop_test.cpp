@@ -5,6 +5,8 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 using namespace e2e;
 
 namespace
@@ -13,6 +15,30 @@ namespace
 long headPixels(const DemoRun& run)
 {
     return captureScene(run).countNear(FLAT_RED);
+}
+
+// The smallest rectangle that holds every pixel of `colour`.
+std::optional<Rect> extentOf(const Image& image, Rgb colour)
+{
+    std::optional<Rect> extent;
+    int right = 0, bottom = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.at(x, y) == colour)
+            {
+                if (!extent)
+                    extent = Rect{x, y, 0, 0};
+                extent->x = std::min(extent->x, x);
+                extent->y = std::min(extent->y, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    if (extent)
+    {
+        extent->width = right - extent->x + 1;
+        extent->height = bottom - extent->y + 1;
+    }
+    return extent;
 }
 
 // Fills in the run folder's settings, as the dialog then shows and Accept keeps them.
@@ -76,23 +102,29 @@ TEST_F(TiskavarDesktopTest, AResizeThroughTheWindowManagerIsFollowed)
 {
     useTestMaterial("E2E/FlatRed");
     ASSERT_TRUE(startAccepted());
+    const auto before = extentOf(run.capture(), FLAT_RED);
+    ASSERT_TRUE(before);
 
-    run.x().resize(run.window(), 640, 480);
+    // Wider for its height than before: a picture that kept the old proportions would show it.
+    run.x().resize(run.window(), 800, 400);
 
     ASSERT_TRUE(waitUntil(
         [&]
         {
             const Geometry g = run.x().geometry(run.window());
-            return g.width == 640 && g.height == 480;
+            return g.width == 800 && g.height == 400;
         },
         run.timeouts().window));
     ASSERT_TRUE(run.waitFrames(3));
-    // Drawn to the new size: the head in the middle of the smaller window, not where the old size had it.
-    const Image shot = run.capture();
-    const auto head = centroid(shot, FLAT_RED);
-    ASSERT_TRUE(head);
-    EXPECT_NEAR(head->first, 320, 32);
-    EXPECT_NEAR(head->second, 240, 24);
+    // Drawn to the new size: the head in the middle of the window, neither where the old size had it nor
+    // stretched to the window's new shape.
+    const auto after = extentOf(run.capture(), FLAT_RED);
+    ASSERT_TRUE(after);
+    EXPECT_NEAR(after->centreX(), 400, 40) << *after;
+    EXPECT_NEAR(after->centreY(), 200, 20) << *after;
+    const double shapeBefore = double(before->width) / before->height;
+    EXPECT_NEAR(double(after->width) / after->height, shapeBefore, shapeBefore * 0.1)
+        << *before << " " << *after;
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
 }
