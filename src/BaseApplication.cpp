@@ -5,11 +5,10 @@
 #include "InputOptions.h"
 #include "ResourceLocationCheck.h"
 #include "ResourceReading.h"
+#include "SettingsDialog.h"
 #include "SettingsFile.h"
 #include "SolidOverlay.h"
 #include "VideoMode.h"
-
-#include <OgreBitesConfigDialog.h>
 
 #include <iostream>
 
@@ -114,7 +113,7 @@ bool BaseApplication::configure()
     if (!mRoot->getRenderSystem())
         mRoot->setRenderSystem(renderers.front());
     mRoot->restoreConfig();
-    if (!OgreBites::getNativeConfigDialog()->display())
+    if (!SettingsDialog(*mRoot).display())
         return false;
     // The windowing system would end the program for a size it cannot make; the fitting one is saved.
     useFittingVideoMode(*mRoot->getRenderSystem(), SETTINGS_FILE);

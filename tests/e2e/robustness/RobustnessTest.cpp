@@ -181,6 +181,12 @@ Row& Row::ownerPermissionsOnly()
     return *this;
 }
 
+Row& Row::underAWindowManager()
+{
+    windowManager = true;
+    return *this;
+}
+
 Row& Row::reach(Reach h)
 {
     how = h;
@@ -266,6 +272,41 @@ void addSuiteMedia(RunFolder& folder)
     folder.addResourceLocation(media);
 }
 
+namespace
+{
+void endsWithoutAWindow(DemoRun& run)
+{
+    EXPECT_EQ(
+        run.x().waitForMappedWindow(demo::WINDOW_TITLE, run.timeouts().exit, [&] { return !run.running(); }),
+        std::nullopt);
+    EXPECT_EQ(run.out(), "") << "a scene was built";
+}
+void closeDialogWith(DemoRun& run, const std::function<void(WindowId)>& close)
+{
+    const auto dialog = run.waitForDialog();
+    ASSERT_TRUE(dialog) << "no configuration dialog appeared";
+    close(*dialog);
+    endsWithoutAWindow(run);
+}
+
+} // namespace
+
+void closeDialog(DemoRun& run)
+{
+    closeDialogWith(run, [&](WindowId dialog) { run.x().requestClose(dialog); });
+}
+
+void closeDialogByItsButton(DemoRun& run)
+{
+    closeDialogWith(run, [&](WindowId dialog) { run.windowManager().clickCloseButton(dialog); });
+}
+
+void closeDialogWithAltF4(DemoRun& run)
+{
+    closeDialogWith(run, [&](WindowId dialog)
+                    { run.windowManager().closeWithAltF4(dialog, run.timeouts().window); });
+}
+
 void pressEscape(DemoRun& run)
 {
     run.pressKey(XK_Escape);
@@ -288,9 +329,13 @@ void RobustnessTest::TearDown()
 
 void RobustnessTest::drive(const Row& row)
 {
+    if (row.windowManager)
+        run.useWindowManager();
     run.start(row.wrapper);
     if (row.how == Reach::Start)
         return;
+    if (row.how == Reach::Dialog)
+        return row.ending(run);
     run.accept();
     if (row.how == Reach::Accept)
         return;
@@ -344,7 +389,7 @@ void expectFilesKept(const Row& row, const GivenFiles& before, const GivenFiles&
     // Accepting the dialog rewrites ogre.cfg; with settings that were whole, to the same text.
     if (row.saves)
         EXPECT_TRUE(savedByTheDialog(after.settings.content)) << after.settings.content;
-    else if (row.how != Reach::Start)
+    else if (row.how != Reach::Start && row.how != Reach::Dialog)
         EXPECT_EQ(after.settings.content, before.settings.content);
     else
         EXPECT_TRUE(after.settings == before.settings) << "ogre.cfg was changed";

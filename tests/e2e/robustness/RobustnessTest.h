@@ -21,11 +21,13 @@ enum class Stream
     Log // the run's Ogre.log
 };
 
-// How far the user takes the program: started only (it must end before any dialog), the dialog accepted
-// (it must end before any frame), or a session in its window that the row's ending finishes.
+// How far the user takes the program: started only (it must end before any dialog), to its dialog (which
+// the row's ending answers), the dialog accepted (it must end before any frame), or a session in its
+// window that the row's ending finishes.
 enum class Reach
 {
     Start,
+    Dialog,
     Accept,
     Window
 };
@@ -47,6 +49,8 @@ struct Row
     Row& edit(std::function<void(e2e::RunFolder&)> change);
     Row& through(std::vector<std::string> command);
     Row& ownerPermissionsOnly();
+    // Runs the program under a real window manager, as on a desktop.
+    Row& underAWindowManager();
     Row& reach(Reach how);
     Row& during(Action action);
     Row& endedBy(Action action);
@@ -67,6 +71,7 @@ struct Row
     int status = 0;
     int bound = 30;     // seconds from the last thing the user did to the program's end
     bool saves = false; // ogre.cfg is rewritten by the dialog rather than kept as it was
+    bool windowManager = false;
 };
 
 void PrintTo(const Row& row, std::ostream* os);
@@ -84,6 +89,12 @@ void addSuiteMedia(e2e::RunFolder& folder);
 // Puts the run folder on a small file system of its own, full: the program and the test's copies of its
 // output stay outside. Skips the case where file systems cannot be mounted.
 void onAFullDisk(e2e::RunFolder& folder);
+
+// Closes the configuration dialog as a window manager asks a client to, and as its close button does;
+// the program must end without a window and build no scene.
+void closeDialog(e2e::DemoRun& run);
+void closeDialogByItsButton(e2e::DemoRun& run);
+void closeDialogWithAltF4(e2e::DemoRun& run);
 
 void pressEscape(e2e::DemoRun& run);
 void requestClose(e2e::DemoRun& run);

@@ -83,6 +83,15 @@ void killServer(DemoRun& run)
 }
 
 const Row FAULT_ROWS[] = {
+    Row("DialogClosedOnABareServer").reach(Reach::Dialog).endedBy(closeDialog),
+    Row("DialogClosedByItsButtonUnderAWindowManager")
+        .underAWindowManager()
+        .reach(Reach::Dialog)
+        .endedBy(closeDialogByItsButton),
+    Row("DialogClosedWithAltF4UnderAWindowManager")
+        .underAWindowManager()
+        .reach(Reach::Dialog)
+        .endedBy(closeDialogWithAltF4),
     Row("WindowClosedByTheWindowManager", "Tiskavar").endedBy(requestClose),
     Row("WindowClosedByTheWindowManager", "Halvexa").endedBy(requestClose),
     Row("WindowClosedByTheWindowManager", "Dunmirel").endedBy(requestClose),

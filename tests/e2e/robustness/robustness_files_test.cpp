@@ -279,6 +279,13 @@ const Row SETTINGS_FILE_ROWS[] = {
               "The Video Mode \"99999 x 99999\" of ogre.cfg cannot be used, as it is larger than "
               "the screen: using " +
                   std::string(SCREEN_MODE)),
+    // A window off the screen crashed the program under a window manager.
+    Row("VideoModeFarLargerThanTheScreenUnderAWindowManager")
+        .underAWindowManager()
+        .edit(videoMode("99999 x 99999"))
+        .during(windowFitsTheScreen)
+        .savesSettings()
+        .says(Stream::Err, "The Video Mode \"99999 x 99999\" of ogre.cfg cannot be used"),
     Row("OptionThatTheRenderSystemDoesNotKnow")
         .edit(appended("ogre.cfg", "Colour Depth=32\n"))
         .reach(Reach::Start)

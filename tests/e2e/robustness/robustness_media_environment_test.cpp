@@ -2,7 +2,6 @@
 #include "RobustnessTest.h"
 
 #include <X11/keysym.h>
-#include <signal.h>
 
 #include <filesystem>
 
@@ -118,12 +117,14 @@ const char* const FIRST_LOG_LINE = "Creating resource group General";
 
 // A second start in the same folder while the first runs: it writes a log of its own and says so; the
 // first run's log holds that run's lines only. The first run holds the pointer, so the second's dialog
-// cannot be clicked: it is stopped once it shows.
+// cannot be clicked: it is closed.
 void startedTwice(DemoRun& run)
 {
     const std::unique_ptr<Process> second = run.startAnother("second");
-    EXPECT_TRUE(run.waitForDialog()) << "the second run shows no dialog";
-    second->stop(SIGTERM);
+    const auto dialog = run.waitForDialog();
+    ASSERT_TRUE(dialog) << "the second run shows no dialog";
+    run.x().requestClose(*dialog);
+    EXPECT_TRUE(second->wait(run.timeouts().exit).exitedWith(0));
 
     EXPECT_NE(run.folder()
                   .read("second.stderr.log")
