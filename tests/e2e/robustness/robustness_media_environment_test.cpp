@@ -116,8 +116,7 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 const char* const FIRST_LOG_LINE = "Creating resource group General";
 
 // A second start in the same folder while the first runs: it writes a log of its own and says so; the
-// first run's log holds that run's lines only. The first run holds the pointer, so the second's dialog
-// cannot be clicked: it is closed.
+// first run's log holds that run's lines only. The second's dialog is closed, as a window manager does.
 void startedTwice(DemoRun& run)
 {
     const std::unique_ptr<Process> second = run.startAnother("second");
