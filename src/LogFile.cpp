@@ -1,6 +1,7 @@
 #include "LogFile.h"
 
 #include "ControlBytes.h"
+#include "FileWrite.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -39,26 +40,15 @@ std::string timeStamp()
     return stamp;
 }
 
-// 0, or the error that stopped the write.
-int writeAll(int fd, const std::string& bytes)
-{
-    for (std::size_t done = 0; done < bytes.size();)
-    {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return errno;
-        if (written == 0)
-            return EIO;
-        done += static_cast<std::size_t>(written);
-    }
-    return 0;
-}
-
-// Whether this run may write the open file: it holds its lock, or the file system keeps no locks.
+// Whether this run may write the open file: it holds its lock, or the file system keeps no locks. A
+// device (/dev/null, say) is no log of a run that another could lose.
 bool ownRun(int fd)
 {
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) == 0 && !S_ISREG(status.st_mode))
+        return true;
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 

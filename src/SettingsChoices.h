@@ -7,8 +7,7 @@
 #include <vector>
 
 // What the settings dialog offers: a row for the render system, then a row for each of its options,
-// each stepped through its possible values. Nothing reaches the engine until applyTo (the dialog's
-// Accept), so a cancelled dialog changes nothing.
+// each stepped through its possible values. The choices reach the engine through applyTo.
 class SettingsChoices
 {
 public:

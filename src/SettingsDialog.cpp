@@ -24,7 +24,7 @@ struct Palette
 class DialogWindow
 {
 public:
-    DialogWindow(Display* display, SettingsChoices& choices);
+    DialogWindow(Display* display, Ogre::Root& root);
     ~DialogWindow();
 
     DialogWindow(const DialogWindow&) = delete;
@@ -43,9 +43,13 @@ private:
     // nullopt while the dialog stays open; then whether it was accepted.
     std::optional<bool> onKey(XKeyEvent& key);
     std::optional<bool> onClick(int x, int y);
+    // Options depend on each other (full screen brings its display frequencies): a step goes to the
+    // render system at once, and the rows show what it then offers.
+    void step(std::size_t row, int direction);
 
     Display* mDisplay;
-    SettingsChoices& mChoices;
+    Ogre::Root& mRoot;
+    SettingsChoices mChoices;
     Window mWindow;
     GC mGc;
     XFontStruct* mFont;
@@ -54,8 +58,9 @@ private:
     std::size_t mSelected = 0;
 };
 
-DialogWindow::DialogWindow(Display* display, SettingsChoices& choices)
-    : mDisplay(display), mChoices(choices), mDeleteWindow(XInternAtom(display, "WM_DELETE_WINDOW", False))
+DialogWindow::DialogWindow(Display* display, Ogre::Root& root)
+    : mDisplay(display), mRoot(root), mChoices(SettingsChoices::of(root)),
+      mDeleteWindow(XInternAtom(display, "WM_DELETE_WINDOW", False))
 {
     const int screen = DefaultScreen(display);
     mPalette = {colour("gray85"), colour("black"),  colour("white"),
@@ -73,6 +78,12 @@ DialogWindow::DialogWindow(Display* display, SettingsChoices& choices)
     XSetWMNormalHints(display, mWindow, size);
     XFree(size);
     XSetWMProtocols(display, mWindow, &mDeleteWindow, 1);
+    // It takes the keyboard focus that a window manager gives it, for its keys.
+    XWMHints* hints = XAllocWMHints();
+    hints->flags = InputHint;
+    hints->input = True;
+    XSetWMHints(display, mWindow, hints);
+    XFree(hints);
     XSelectInput(display, mWindow, ExposureMask | ButtonPressMask | KeyPressMask | StructureNotifyMask);
     mGc = XCreateGC(display, mWindow, 0, nullptr);
     mFont = XLoadQueryFont(display, "fixed");
@@ -81,7 +92,7 @@ DialogWindow::DialogWindow(Display* display, SettingsChoices& choices)
     else
         mFont = XQueryFont(display, XGContextFromGC(mGc));
     XMapRaised(display, mWindow);
-    const std::vector<SettingsChoices::Row> rows = choices.rows();
+    const std::vector<SettingsChoices::Row> rows = mChoices.rows();
     while (mSelected + 1 < rows.size() && !rows[mSelected].changeable)
         ++mSelected;
 }
@@ -135,7 +146,7 @@ std::optional<bool> DialogWindow::onClick(int x, int y)
     case dialog::Hit::Part::Previous:
     case dialog::Hit::Part::Next:
         mSelected = hit.row;
-        mChoices.step(hit.row, hit.part == dialog::Hit::Part::Next ? 1 : -1);
+        step(hit.row, hit.part == dialog::Hit::Part::Next ? 1 : -1);
         draw();
         break;
     case dialog::Hit::Part::Nothing:
@@ -161,16 +172,23 @@ std::optional<bool> DialogWindow::onKey(XKeyEvent& key)
         mSelected = (mSelected + 1) % rows;
         break;
     case XK_Left:
-        mChoices.step(mSelected, -1);
+        step(mSelected, -1);
         break;
     case XK_Right:
-        mChoices.step(mSelected, 1);
+        step(mSelected, 1);
         break;
     default:
         return std::nullopt;
     }
     draw();
     return std::nullopt;
+}
+
+void DialogWindow::step(std::size_t row, int direction)
+{
+    mChoices.step(row, direction);
+    mChoices.applyTo(mRoot);
+    mChoices = SettingsChoices::of(mRoot);
 }
 
 void DialogWindow::draw() const
@@ -238,13 +256,5 @@ bool SettingsDialog::display()
                     std::string("Cannot open X display ") + XDisplayName(nullptr) +
                         " for the settings dialog",
                     "SettingsDialog::display");
-    SettingsChoices choices = SettingsChoices::of(mRoot);
-    bool accepted = false;
-    {
-        DialogWindow window(connection.get(), choices);
-        accepted = window.run();
-    }
-    if (accepted)
-        choices.applyTo(mRoot);
-    return accepted;
+    return DialogWindow(connection.get(), mRoot).run();
 }

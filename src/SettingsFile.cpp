@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include "FileWrite.h"
+
 #include <OgreRenderSystem.h>
 
 #include <fcntl.h>
@@ -24,15 +26,8 @@ namespace
 // 0, or the error that stopped the bytes from reaching the disk.
 int writeThrough(int fd, const std::string& bytes)
 {
-    for (std::size_t done = 0; done < bytes.size();)
-    {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        done += static_cast<std::size_t>(written);
-    }
+    if (const int error = writeAll(fd, bytes))
+        return error;
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
