@@ -3,6 +3,8 @@
 
 #include <X11/keysym.h>
 
+#include <cmath>
+
 using namespace e2e;
 
 TEST_F(TiskavarTest, CancelledDialogEndsQuietlyWithoutAWindow)
@@ -46,6 +48,32 @@ TEST_F(TiskavarTest, AcceptedDialogShowsTheHeadWithTheSelectedMaterialOnEveryPar
     EXPECT_EQ(run.out(), "El material a usar es: E2E/FlatRed\n");
     EXPECT_EQ(run.err(), "");
     EXPECT_TRUE(contains(run.folder().read("Ogre.log"), "*** Initializing OIS ***"));
+}
+
+// The engine hears of a new window size only through the window messages that the framework pumps:
+// without them it would go on drawing at the old size, off centre in the resized window.
+TEST_F(TiskavarTest, ResizedWindowShowsTheSameViewAtItsNewSize)
+{
+    useTestMaterial("E2E/FlatRed");
+    ASSERT_TRUE(startAccepted());
+    const double before = static_cast<double>(run.capture().countNear(FLAT_RED));
+    ASSERT_GT(before, 0);
+
+    run.x().resize(run.window(), 512, 384);
+    const auto centred = [&]
+    {
+        const Image shot = run.capture();
+        const auto centre = centroid(shot, FLAT_RED);
+        return shot.width() == 512 && shot.height() == 384 && centre && std::abs(centre->first - 256) < 16 &&
+               std::abs(centre->second - 192) < 16;
+    };
+    EXPECT_TRUE(waitUntil(centred, run.timeouts().frames))
+        << "the head is not in the middle of the resized window";
+    // Half the width and height: a quarter of the pixels.
+    EXPECT_NEAR(run.capture().countNear(FLAT_RED) / before, 0.25, 0.03);
+
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
 }
 
 TEST_F(TiskavarTest, CloseRequestOfTheWindowManagerEndsTheProgram)
