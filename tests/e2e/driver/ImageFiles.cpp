@@ -69,6 +69,29 @@ void savePng(const Image& image, const std::string& path)
     png_destroy_write_struct(&png, &info);
 }
 
+std::optional<Image> loadPng(const std::string& path)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        return std::nullopt;
+    png.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr))
+    {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const png_byte* p = &bytes[(static_cast<std::size_t>(y) * image.width() + x) * 3];
+            image.set(x, y, {p[0], p[1], p[2]});
+        }
+    return image;
+}
+
 std::optional<std::pair<int, int>> jpegSize(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

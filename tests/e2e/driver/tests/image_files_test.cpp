@@ -86,3 +86,23 @@ TEST(ImageFilesTest, PngHoldsTheImagesPixels)
               "3 2 srgb(0,0,255) srgb(255,128,0)");
     std::filesystem::remove(path);
 }
+
+TEST(ImageFilesTest, PngReadsBackAsWrittenAndInOtherEncoders)
+{
+    const auto path = scratch("png-read-test.png");
+    Image image(3, 2, {0, 0, 255});
+    image.set(2, 1, {255, 128, 0});
+    savePng(image, path.string());
+    EXPECT_EQ(loadPng(path.string()), image);
+
+    // A palette picture with transparency, as image tools write small ones.
+    run("convert -size 4x3 xc:'rgba(10,200,30,0.5)' PNG8:" + path.string());
+    const auto palette = loadPng(path.string());
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(palette->bounds(), (Rect{0, 0, 4, 3}));
+
+    writeBytes(path, {0xFF, 0xD8, 0xFF});
+    EXPECT_EQ(loadPng(path.string()), std::nullopt);
+    std::filesystem::remove(path);
+    EXPECT_EQ(loadPng(path.string()), std::nullopt);
+}
