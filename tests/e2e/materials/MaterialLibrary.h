@@ -12,6 +12,10 @@ const char* const PROGRAMS[] = {"Tiskavar", "Halvexa", "Dunmirel", "Brelloq"};
 // material added there is tested without a word here.
 std::vector<std::string> library();
 
+// Whether the script that declares `material` hands a program the engine's clock (an automatic parameter
+// such as time_0_x), so that its picture changes from frame to frame.
+bool movesWithTime(const std::string& material);
+
 // The material that a program's run folder names by default.
 std::string defaultOf(const std::string& program);
 

@@ -1,0 +1,142 @@
+// What the programs show, against the reference pictures in tests/e2e/references/: each program with
+// its own material, each other material of the library on the head, and the floor and the details panel
+// through the steps of T.
+#include "ProgramTest.h"
+#include "ReferencePicture.h"
+
+#include "MaterialLibrary.h"
+
+#include <X11/keysym.h>
+
+using namespace e2e;
+
+namespace
+{
+// The window size of every picture: ogre.cfg's as shipped. The scene's part of the window is then clear of
+// the overlay, whose frame statistics change from run to run.
+::testing::AssertionResult shippedSize(const DemoRun& run)
+{
+    const Geometry window = run.x().geometry(run.window());
+    if (window.width == 1024 && window.height == 768)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window is " << window.width << "x" << window.height
+                                         << ", the references were made at 1024x768";
+}
+
+// Animated materials have moved by then, and the first frames' texture uploads are over.
+const int FRAMES_BEFORE_SHOT = 10;
+
+// Tuned on Mesa's software rasterizer, which draws the same scene alike from run to run; a changed
+// material, camera or light changes thousands of pixels.
+const Tolerance SCENE{16, 200};
+// Text is drawn alike from run to run too; one changed digit changes about thirty pixels.
+const Tolerance TEXT{16, 8};
+// The filterings of T differ on the far floor by one to three levels in a channel in thousands of pixels.
+const Tolerance FILTERED{2, 100};
+// Materials that move with the engine's clock have drifted by an amount that depends on the machine's
+// load when the shot is taken: they are compared in blocks of 32 by 32 pixels of the window, where the
+// drift averages out and their colours and where they show remain.
+const Tolerance MOVING{24, 24};
+const int MOVING_HALVINGS = 4;
+
+struct Shot
+{
+    std::string program;
+    std::string material;
+};
+
+std::string nameOf(const Shot& shot)
+{
+    return shot.program + "-" + shot.material.substr(shot.material.find('/') + 1);
+}
+
+// Names each case in test listings, which otherwise show the case's bytes.
+void PrintTo(const Shot& shot, std::ostream* os)
+{
+    *os << shot.program << " " << shot.material;
+}
+
+// Each program with its default; the head, whose curved form shows most, with every other material.
+std::vector<Shot> shots()
+{
+    std::vector<Shot> all;
+    for (const char* program : materials::PROGRAMS)
+        all.push_back({program, materials::defaultOf(program)});
+    for (const std::string& material : materials::library())
+        if (material != materials::defaultOf("Tiskavar"))
+            all.push_back({"Tiskavar", material});
+    return all;
+}
+
+class ReferencePictureTest : public ProgramTest, public ::testing::WithParamInterface<Shot>
+{
+protected:
+    ReferencePictureTest() : ProgramTest(GetParam().program) {}
+};
+
+Image keptOf(const Shot& shot, const Image& scene)
+{
+    Image picture = halfSize(scene);
+    if (materials::movesWithTime(shot.material))
+        for (int i = 0; i < MOVING_HALVINGS; ++i)
+            picture = halfSize(picture);
+    return picture;
+}
+
+TEST_P(ReferencePictureTest, SceneMatches)
+{
+    run.folder().write("material.txt", GetParam().material + "\n");
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(shippedSize(run));
+    ASSERT_TRUE(run.waitFrames(FRAMES_BEFORE_SHOT));
+    const Tolerance tolerance = materials::movesWithTime(GetParam().material) ? MOVING : SCENE;
+    EXPECT_TRUE(matchesReference(keptOf(GetParam(), captureScene(run)), nameOf(GetParam()), tolerance));
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, ReferencePictureTest, ::testing::ValuesIn(shots()),
+                         [](const ::testing::TestParamInfo<Shot>& info) {
+                             return info.param.program + "_" +
+                                    nameOf(info.param).substr(info.param.program.size() + 1);
+                         });
+
+class DunmirelReferencePictureTest : public ProgramTest
+{
+protected:
+    DunmirelReferencePictureTest() : ProgramTest("Dunmirel") {}
+
+    // The details panel in the top-right tray, with some of the black around it.
+    static Image panel(const Image& window) { return window.crop({window.width() - 230, 0, 230, 240}); }
+    // The far floor below the horizon, where the tiles shrink and every filtering shows differently; at
+    // full size, since the steps differ by a little in many pixels.
+    static Image farFloor(const Image& window)
+    {
+        return window.crop({window.width() / 2 - 128, window.height() / 2 + 64, 256, 160});
+    }
+};
+
+// The panel shows the camera's place and turn, and each press of T the next filtering by name and on
+// the floor, in the order Trilinear, Anisotropic, None and back to Bilinear.
+TEST_F(DunmirelReferencePictureTest, TStepsTheFilteringInItsOrderInThePanelAndOnTheFloor)
+{
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(shippedSize(run));
+    run.pressKey(XK_g);
+    const char* const steps[] = {"Bilinear", "Trilinear", "Anisotropic", "None", "Bilinear"};
+    for (int press = 0; press < 5; ++press)
+    {
+        if (press > 0)
+            run.pressKey(XK_t);
+        ASSERT_TRUE(run.waitFrames(3));
+        const Image window = run.capture();
+        EXPECT_TRUE(matchesReference(panel(window), std::string("DetailsPanel-") + steps[press], TEXT))
+            << "after " << press << " presses of T";
+        EXPECT_TRUE(
+            matchesReference(farFloor(window), std::string("Dunmirel-Floor-") + steps[press], FILTERED))
+            << "after " << press << " presses of T";
+    }
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
+} // namespace
