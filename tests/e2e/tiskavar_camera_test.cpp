@@ -32,11 +32,13 @@ struct KeyMove
     bool (*moved)(const View& before, const View& now);
 };
 
+// Back first: on a loaded machine a frame can take long enough for one step forward from the start to
+// carry the camera into the head, which then no longer shows; from farther back there is room.
 const KeyMove KEY_MOVES[] = {
-    {"W flies forward: the head grows", XK_w,
-     [](const View& b, const View& n) { return n.pixels > b.pixels * (1 + GROWTH); }},
     {"S flies back: the head shrinks", XK_s,
      [](const View& b, const View& n) { return n.pixels < b.pixels * (1 - GROWTH); }},
+    {"W flies forward: the head grows", XK_w,
+     [](const View& b, const View& n) { return n.pixels > b.pixels * (1 + GROWTH); }},
     {"A flies left: the head moves right", XK_a,
      [](const View& b, const View& n) { return n.x > b.x + SHIFT; }},
     {"D flies right: the head moves left", XK_d,
