@@ -40,6 +40,10 @@ void EngineLog::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel
                               const Ogre::String&, bool&)
 {
     mFile.writeLine(message);
-    if (lml >= Ogre::LML_WARNING)
+    if (lml < Ogre::LML_WARNING)
+        return;
+    if (mSink)
+        mSink->push_back(oneLine(message));
+    else
         std::cerr << escapeControlBytes(oneLine(message)) << std::endl;
 }

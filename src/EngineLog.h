@@ -6,6 +6,8 @@
 #include <OgreLogManager.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // The engine's log, written to its file only: the console carries the programs' own lines. Errors and
 // warnings are also echoed to standard error, one line each, so that a user sees why a material, mesh or
@@ -19,6 +21,10 @@ public:
     EngineLog(const EngineLog&) = delete;
     EngineLog& operator=(const EngineLog&) = delete;
 
+    // While a sink is set, errors and warnings go into it instead of to standard error (the log file
+    // still gets them): whoever set it reports them in its own words. Null restores the echo.
+    void divert(std::vector<std::string>* sink) { mSink = sink; }
+
 private:
     void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel lml, bool maskDebug,
                        const Ogre::String& logName, bool& skipThisMessage) override;
@@ -27,4 +33,5 @@ private:
     Ogre::Log* mLog;
     // The engine's own file output knows neither other runs nor write errors: the log writes through this.
     LogFile mFile;
+    std::vector<std::string>* mSink = nullptr;
 };
