@@ -56,6 +56,7 @@ BaseApplication::~BaseApplication()
     windowClosed(mWindow);
     // The overlay system holds overlay resources that must go before the root shuts the engine down.
     delete mOverlaySystem;
+    mLiveEditing.reset();
     delete mRoot;
 }
 
@@ -232,6 +233,7 @@ void BaseApplication::createFrameListener()
     mNotices.attach(mTrayMgr, mWindow);
     mSolidOverlay = std::make_unique<SolidOverlay>(mCamera);
     mSceneMgr->addRenderQueueListener(mSolidOverlay.get());
+    mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get());
 
     mRoot->addFrameListener(this);
 }

@@ -8,6 +8,7 @@
 #include <OgreWindowEventUtilities.h>
 
 #include "CameraRows.h"
+#include "Live/LiveEditing.h"
 #include "Notices.h"
 
 #include <memory>
@@ -91,6 +92,7 @@ protected:
 
     // What is broken, said in the window until it is mended.
     Notices mNotices;
+    std::unique_ptr<live::LiveEditing> mLiveEditing;
 
 private:
     // A command key and the command it runs. Keys are tested in the table's order; the first match wins.

@@ -9,6 +9,8 @@ bool BaseApplication::frameRenderingQueued(const Ogre::FrameEvent& evt)
     if (mShutDown)
         return false;
 
+    if (mLiveEditing)
+        mLiveEditing->update();
     mKeyboard->capture();
     mMouse->capture();
 

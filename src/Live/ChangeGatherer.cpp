@@ -1,0 +1,27 @@
+#include "ChangeGatherer.h"
+
+#include <algorithm>
+
+namespace live
+{
+void ChangeGatherer::add(const std::string& path, Clock::time_point now)
+{
+    auto pending =
+        std::find_if(mPending.begin(), mPending.end(), [&](const Pending& p) { return p.path == path; });
+    if (pending == mPending.end())
+        mPending.push_back({path, now});
+    else
+        pending->last = now;
+}
+
+void ChangeGatherer::takeSettled(Clock::time_point now, std::vector<std::string>& settled)
+{
+    auto quiet = [&](const Pending& p) { return now - p.last >= mQuiet; };
+    for (const Pending& p : mPending)
+    {
+        if (quiet(p))
+            settled.push_back(p.path);
+    }
+    mPending.erase(std::remove_if(mPending.begin(), mPending.end(), quiet), mPending.end());
+}
+} // namespace live

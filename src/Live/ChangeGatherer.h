@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace live
+{
+// One save is a burst of events (an editor may truncate, write, rename and touch a file within a few
+// milliseconds); this turns each burst into one change, reported once its file has been quiet a while.
+class ChangeGatherer
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit ChangeGatherer(Clock::duration quiet = std::chrono::milliseconds(100)) : mQuiet(quiet) {}
+
+    void add(const std::string& path, Clock::time_point now);
+
+    // Moves every path that has been quiet long enough into `settled`, each once, in the order of their
+    // first event.
+    void takeSettled(Clock::time_point now, std::vector<std::string>& settled);
+
+    bool empty() const { return mPending.empty(); }
+
+private:
+    struct Pending
+    {
+        std::string path;
+        Clock::time_point last;
+    };
+
+    Clock::duration mQuiet;
+    std::vector<Pending> mPending;
+};
+} // namespace live

@@ -1,0 +1,186 @@
+#include "Dependents.h"
+
+#include <OgreGpuProgramManager.h>
+#include <OgreHighLevelGpuProgramManager.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <OgreTextureUnitState.h>
+
+#include <algorithm>
+#include <set>
+
+namespace live
+{
+namespace
+{
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The names that a source pulls in with `#include "name"` or `#include <name>`.
+std::vector<std::string> includesOf(const std::string& file, const std::string& group)
+{
+    std::vector<std::string> names;
+    Ogre::DataStreamPtr stream =
+        Ogre::ResourceGroupManager::getSingleton().openResource(file, group, nullptr, false);
+    if (!stream)
+        return names;
+    while (!stream->eof())
+    {
+        std::string line = stream->getLine();
+        const size_t hash = line.find_first_not_of(" \t");
+        if (hash == std::string::npos || line.compare(hash, 1, "#") != 0)
+            continue;
+        const size_t word = line.find_first_not_of(" \t", hash + 1);
+        if (word == std::string::npos || line.compare(word, 7, "include") != 0)
+            continue;
+        const size_t open = line.find_first_of("\"<", word + 7);
+        const size_t close = open == std::string::npos ? open : line.find_first_of("\">", open + 1);
+        if (close != std::string::npos)
+            names.push_back(line.substr(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+// Whether `source`, or a file that it includes, directly or not, is `file`.
+bool pullsIn(const std::string& source, const std::string& group, const std::string& file)
+{
+    std::set<std::string> seen{source};
+    std::vector<std::string> toRead{source};
+    while (!toRead.empty())
+    {
+        const std::string next = toRead.back();
+        toRead.pop_back();
+        if (next == file)
+            return true;
+        for (const std::string& included : includesOf(next, group))
+        {
+            if (seen.insert(included).second)
+                toRead.push_back(included);
+        }
+    }
+    return false;
+}
+
+template <class Manager, class Visit> void eachResource(Manager& manager, Visit visit)
+{
+    auto resources = manager.getResourceIterator();
+    while (resources.hasMoreElements())
+        visit(resources.getNext());
+}
+
+// Programs in a language that the render system compiles (GLSL) belong to a manager of their own.
+template <class Visit> void eachProgram(Visit visit)
+{
+    auto asProgram = [&](const Ogre::ResourcePtr& resource)
+    { visit(Ogre::static_pointer_cast<Ogre::GpuProgram>(resource)); };
+    eachResource(Ogre::GpuProgramManager::getSingleton(), asProgram);
+    eachResource(Ogre::HighLevelGpuProgramManager::getSingleton(), asProgram);
+}
+} // namespace
+
+bool isScript(const std::string& file)
+{
+    return endsWith(file, ".material") || endsWith(file, ".program");
+}
+
+std::vector<Ogre::GpuProgramPtr> programsFrom(const std::string& file)
+{
+    std::vector<Ogre::GpuProgramPtr> programs;
+    eachProgram(
+        [&](const Ogre::GpuProgramPtr& program)
+        {
+            const std::string& source = program->getSourceFile();
+            // A program that failed to compile is left unloaded, and is the one most awaited.
+            const bool built = program->isLoaded() || program->hasCompileError();
+            if (built && !source.empty() && pullsIn(source, program->getGroup(), file))
+                programs.push_back(program);
+        });
+    return programs;
+}
+
+std::vector<std::string> programsDefinedBy(const std::string& script, const std::string& group)
+{
+    std::vector<std::string> names;
+    eachProgram(
+        [&](const Ogre::GpuProgramPtr& program)
+        {
+            if (program->getOrigin() == script && program->getGroup() == group)
+                names.push_back(program->getName());
+        });
+    return names;
+}
+
+std::vector<Ogre::TexturePtr> texturesFrom(const std::string& file)
+{
+    std::vector<Ogre::TexturePtr> textures;
+    eachResource(Ogre::TextureManager::getSingleton(),
+                 [&](const Ogre::ResourcePtr& resource)
+                 {
+                     if (resource->getName() == file)
+                         textures.push_back(Ogre::static_pointer_cast<Ogre::Texture>(resource));
+                 });
+    return textures;
+}
+
+std::vector<Ogre::MaterialPtr> materialsRunning(const std::vector<std::string>& programs)
+{
+    auto runsOne = [&](const Ogre::Material& material)
+    {
+        for (const Ogre::Technique* technique : material.getTechniques())
+        {
+            for (const Ogre::Pass* pass : technique->getPasses())
+            {
+                for (int type = 0; type < Ogre::GPT_COUNT; ++type)
+                {
+                    const std::string& name = pass->getGpuProgramName(Ogre::GpuProgramType(type));
+                    if (!name.empty() && std::find(programs.begin(), programs.end(), name) != programs.end())
+                        return true;
+                }
+            }
+        }
+        return false;
+    };
+    std::vector<Ogre::MaterialPtr> materials;
+    auto all = Ogre::MaterialManager::getSingleton().getResourceIterator();
+    while (all.hasMoreElements())
+    {
+        auto material = Ogre::static_pointer_cast<Ogre::Material>(all.getNext());
+        if (runsOne(*material))
+            materials.push_back(material);
+    }
+    return materials;
+}
+
+void retryUnitsShowing(const std::string& file)
+{
+    auto all = Ogre::MaterialManager::getSingleton().getResourceIterator();
+    while (all.hasMoreElements())
+    {
+        auto material = Ogre::static_pointer_cast<Ogre::Material>(all.getNext());
+        for (Ogre::Technique* technique : material->getTechniques())
+        {
+            for (Ogre::Pass* pass : technique->getPasses())
+            {
+                for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                {
+                    if (unit->isTextureLoadFailing() && unit->getTextureName() == file)
+                        unit->retryTextureLoad();
+                }
+            }
+        }
+    }
+}
+
+void rebuild(Ogre::Material& material)
+{
+    // Loading compiles a material only the first time.
+    material.compile();
+    if (material.isLoaded())
+        material.reload();
+}
+} // namespace live

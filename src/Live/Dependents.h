@@ -1,0 +1,34 @@
+#pragma once
+
+#include <OgreGpuProgram.h>
+#include <OgreMaterial.h>
+#include <OgreTexture.h>
+
+#include <string>
+#include <vector>
+
+// Which of the engine's resources a saved file concerns, found by the file's name (the name a script
+// or a program gives it).
+namespace live
+{
+// A material script or a program script: the engine defines materials and programs from it.
+bool isScript(const std::string& file);
+
+// The programs built so far (loaded, or failed to compile) whose source is `file` or pulls it in with
+// #include, directly or through other included files. Sources are read only here, once a file changed.
+std::vector<Ogre::GpuProgramPtr> programsFrom(const std::string& file);
+
+// The programs that a script defines in a group, by name.
+std::vector<std::string> programsDefinedBy(const std::string& script, const std::string& group);
+
+// The textures read from `file`, loaded or not (one that failed to load is tried again).
+std::vector<Ogre::TexturePtr> texturesFrom(const std::string& file);
+
+// The materials with a pass that runs one of `programs` (by name: a redefined program is a new object).
+std::vector<Ogre::MaterialPtr> materialsRunning(const std::vector<std::string>& programs);
+// Texture units that gave up on `file` (it failed to load once) try it again.
+void retryUnitsShowing(const std::string& file);
+
+// Chooses the material's techniques again from what its programs can do now, and loads it if it was.
+void rebuild(Ogre::Material& material);
+} // namespace live

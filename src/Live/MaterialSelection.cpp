@@ -1,0 +1,70 @@
+#include "MaterialSelection.h"
+
+#include "Problems.h"
+#include "Utils/MatReader.h"
+
+#include <OgreEntity.h>
+#include <OgreMaterialManager.h>
+#include <OgreMesh.h>
+#include <OgreSceneManager.h>
+#include <OgreSubEntity.h>
+#include <OgreSubMesh.h>
+
+namespace live
+{
+namespace
+{
+Ogre::MaterialPtr materialNamed(const std::string& name)
+{
+    return Ogre::MaterialManager::getSingleton().getByName(
+        name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+}
+
+// Where the selected material does not exist the engine shows its default in its place. A part of a
+// mesh file that names the default itself (a light marker) shows its own material, not the selection.
+bool showsSelection(Ogre::SubEntity& part, const std::string& selected, bool selectionExists)
+{
+    const Ogre::MaterialPtr& shown = part.getMaterial();
+    if (selectionExists)
+        return shown && shown->getName() == selected;
+    const Ogre::MaterialPtr& fallback = Ogre::MaterialManager::getSingleton().getDefaultMaterial();
+    const Ogre::SubMesh* sub = part.getSubMesh();
+    const bool ownMaterial =
+        !part.getParent()->getMesh()->isManuallyLoaded() && sub->getMaterialName() == fallback->getName();
+    return shown == fallback && !ownMaterial;
+}
+} // namespace
+
+void MaterialSelection::start(Ogre::SceneManager& scene)
+{
+    std::string selected;
+    utils::MatReader::ReadQuietly(mFile, selected);
+    const bool exists = !selected.empty() && materialNamed(selected);
+    mParts.clear();
+    for (const auto& object : scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))
+    {
+        for (Ogre::SubEntity* part : static_cast<Ogre::Entity*>(object.second)->getSubEntities())
+        {
+            if (showsSelection(*part, selected, exists))
+                mParts.push_back(part);
+        }
+    }
+}
+
+void MaterialSelection::reload(Problems& problems)
+{
+    const std::string selected = utils::MatReader::Read(mFile);
+    Ogre::MaterialPtr material = selected.empty() ? nullptr : materialNamed(selected);
+    if (!material)
+    {
+        problems.failed(mFile, "no material named \"" + selected + "\"");
+        material = Ogre::MaterialManager::getSingleton().getDefaultMaterial();
+    }
+    else
+    {
+        problems.succeeded(mFile, "shows " + selected);
+    }
+    for (Ogre::SubEntity* part : mParts)
+        part->setMaterial(material);
+}
+} // namespace live

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <OgreMaterial.h>
+
+#include <string>
+#include <vector>
+
+namespace Ogre
+{
+class SceneManager;
+class SubEntity;
+} // namespace Ogre
+
+namespace live
+{
+class Problems;
+
+// The material that the material-selection file names, switched while the program runs: every part of
+// the scene that showed the selected material at start shows the newly selected one.
+class MaterialSelection
+{
+public:
+    explicit MaterialSelection(std::string file) : mFile(std::move(file)) {}
+
+    // Finds the parts of the scene that show the material the file selects now, as the scene read it.
+    void start(Ogre::SceneManager& scene);
+
+    // Reads the file again, announcing the name as at start, and shows that material on those parts.
+    void reload(Problems& problems);
+
+    const std::string& file() const { return mFile; }
+
+private:
+    std::string mFile;
+    std::vector<Ogre::SubEntity*> mParts;
+};
+} // namespace live

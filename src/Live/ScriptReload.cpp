@@ -1,0 +1,127 @@
+#include "ScriptReload.h"
+
+#include "Dependents.h"
+
+#include <OgreEntity.h>
+#include <OgreGpuProgramManager.h>
+#include <OgreHighLevelGpuProgramManager.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
+
+#include <algorithm>
+
+namespace live
+{
+namespace
+{
+struct Defined
+{
+    std::vector<std::string> names;
+    bool anyLoaded = false;
+};
+
+// Removes what `file` defined from the manager; returns its names and whether any was loaded.
+Defined removeDefinedBy(Ogre::ResourceManager& manager, const std::string& file, const std::string& group)
+{
+    std::vector<Ogre::ResourcePtr> found;
+    auto all = manager.getResourceIterator();
+    while (all.hasMoreElements())
+    {
+        Ogre::ResourcePtr resource = all.getNext();
+        if (resource->getOrigin() == file && resource->getGroup() == group)
+            found.push_back(resource);
+    }
+    Defined defined;
+    for (const Ogre::ResourcePtr& resource : found)
+    {
+        defined.names.push_back(resource->getName());
+        defined.anyLoaded = defined.anyLoaded || resource->isLoaded();
+        manager.remove(resource);
+    }
+    return defined;
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Passes hold the program object they were given; a program defined again is a new one.
+void rebindPrograms(const std::vector<std::string>& programs)
+{
+    for (const Ogre::MaterialPtr& material : materialsRunning(programs))
+    {
+        for (Ogre::Technique* technique : material->getTechniques())
+        {
+            for (Ogre::Pass* pass : technique->getPasses())
+            {
+                for (int type = 0; type < Ogre::GPT_COUNT; ++type)
+                {
+                    const auto programType = Ogre::GpuProgramType(type);
+                    const std::string name = pass->getGpuProgramName(programType);
+                    if (contains(programs, name))
+                        pass->setGpuProgram(programType, name, false);
+                }
+            }
+        }
+        rebuild(*material);
+    }
+}
+
+// Entities hold the material object they were given; a material defined again is a new one.
+void rebindEntities(Ogre::SceneManager& scene, const std::vector<std::string>& materials,
+                    const std::string& group)
+{
+    Ogre::MaterialManager& manager = Ogre::MaterialManager::getSingleton();
+    for (const auto& object : scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))
+    {
+        auto* entity = static_cast<Ogre::Entity*>(object.second);
+        for (Ogre::SubEntity* part : entity->getSubEntities())
+        {
+            const Ogre::MaterialPtr& shown = part->getMaterial();
+            if (!shown || !contains(materials, shown->getName()) || shown->getGroup() != group)
+                continue;
+            Ogre::MaterialPtr now = manager.getByName(shown->getName(), group);
+            part->setMaterial(now ? now : manager.getDefaultMaterial());
+        }
+    }
+}
+} // namespace
+
+ScriptReload::Result ScriptReload::reload(const std::string& file, const std::string& group,
+                                          Ogre::SceneManager& scene)
+{
+    const Defined materials = removeDefinedBy(Ogre::MaterialManager::getSingleton(), file, group);
+    Defined programs = removeDefinedBy(Ogre::GpuProgramManager::getSingleton(), file, group);
+    const Defined highLevel = removeDefinedBy(Ogre::HighLevelGpuProgramManager::getSingleton(), file, group);
+    programs.names.insert(programs.names.end(), highLevel.names.begin(), highLevel.names.end());
+
+    mErrors.clear();
+    Ogre::ScriptCompilerManager& compiler = Ogre::ScriptCompilerManager::getSingleton();
+    Ogre::ScriptCompilerListener* previous = compiler.getListener();
+    compiler.setListener(this);
+    Ogre::DataStreamPtr text =
+        Ogre::ResourceGroupManager::getSingleton().openResource(file, group, nullptr, false);
+    if (text)
+        compiler.parseScript(text, group);
+    else
+        mErrors.push_back("cannot be read");
+    compiler.setListener(previous);
+
+    Result result{mErrors, programsDefinedBy(file, group)};
+    rebindPrograms(programs.names);
+    rebindEntities(scene, materials.names, group);
+    return result;
+}
+
+void ScriptReload::handleError(Ogre::ScriptCompiler*, Ogre::uint32, const Ogre::String&, int line,
+                               const Ogre::String& message)
+{
+    mErrors.push_back("line " + std::to_string(line) + ": " +
+                      (message.empty() ? "cannot be parsed" : message));
+}
+} // namespace live

@@ -1,0 +1,257 @@
+// Editing live: what is saved while Tiskavar runs shows in its window without a restart, and what is
+// broken is said on standard error and in the window until it is mended.
+#include "ProgramTest.h"
+
+#include "ImageFiles.h"
+#include "Wait.h"
+
+#include <X11/keysym.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+
+namespace
+{
+const Rgb RED{255, 0, 0};
+const Rgb GREEN{0, 255, 0};
+const Rgb BLUE{0, 0, 255};
+const Rgb YELLOW{255, 255, 0};
+const Rgb MAGENTA{255, 0, 255};
+const Rgb CYAN{0, 255, 255};
+
+// Enough of the head to tell its colour from stray pixels of the overlay.
+const long HEAD_PIXELS = 500;
+const int TOLERANCE = 8;
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The ways editors save a file.
+struct SaveStyle
+{
+    const char* name;
+    void (*save)(const fs::path& file, const std::string& text);
+};
+
+const SaveStyle SAVE_STYLES[] = {
+    {"written in place", [](const fs::path& file, const std::string& text)
+     { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << text; }},
+    {"truncated, then written",
+     [](const fs::path& file, const std::string& text)
+     {
+         std::ofstream(file, std::ios::trunc).close();
+         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         std::ofstream(file, std::ios::app) << text;
+     }},
+    {"written to a temporary file renamed over it",
+     [](const fs::path& file, const std::string& text)
+     {
+         const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".swp");
+         writeFile(temporary, text);
+         fs::rename(temporary, file);
+     }},
+    {"deleted and created again",
+     [](const fs::path& file, const std::string& text)
+     {
+         fs::remove(file);
+         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         writeFile(file, text);
+     }},
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string colourFunction(const char* rgb)
+{
+    return std::string("vec4 liveColour()\n{\n    return vec4(") + rgb + ", 1.0);\n}\n";
+}
+
+class LiveEditingTest : public ProgramTest
+{
+protected:
+    LiveEditingTest() : ProgramTest("Tiskavar") {}
+
+    // The fixture's scripts and shaders in a resource location of the run folder, `material` selected.
+    void useLiveMaterial(const std::string& material)
+    {
+        fs::copy(LIVE_MEDIA_DIR, media());
+        run.folder().addResourceLocation(media());
+        run.folder().write("material.txt", material);
+    }
+
+    fs::path media() { return run.folder().file("live-media"); }
+
+    // Whether the head comes to show `colour` before the frame timeout.
+    bool shows(Rgb colour)
+    {
+        return waitUntil([&] { return captureScene(run).countNear(colour, TOLERANCE) > HEAD_PIXELS; },
+                         run.timeouts().frames);
+    }
+
+    // The messages' place in the window: the top centre, where nothing else is drawn.
+    long noticePixels()
+    {
+        const Image window = run.capture();
+        return window.crop({window.width() / 4, 0, window.width() / 2, window.height() / 8})
+            .count([](Rgb c) { return !c.near(BLACK, 16); });
+    }
+    bool noticeShown()
+    {
+        return waitUntil([&] { return noticePixels() > 100; }, run.timeouts().frames);
+    }
+    bool noticeGone()
+    {
+        return waitUntil([&] { return noticePixels() == 0; }, run.timeouts().frames);
+    }
+
+    // Whether standard error comes to hold `line` after its first `from` bytes.
+    bool saysOnError(const std::string& line, size_t from = 0)
+    {
+        return waitUntil([&] { return run.err().find(line, from) != std::string::npos; },
+                         run.timeouts().frames);
+    }
+
+    void quit()
+    {
+        run.pressKey(XK_Escape);
+        EXPECT_TRUE(exitsWith(0));
+    }
+};
+
+TEST_F(LiveEditingTest, EverySaveStyleOfAnIncludedShaderFileShowsAtOnce)
+{
+    useLiveMaterial("Live/Shader");
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(shows(GREEN)) << "the shader's first colour does not show";
+
+    const struct
+    {
+        const char* rgb;
+        Rgb colour;
+    } colours[] = {{"1.0, 1.0, 0.0", YELLOW},
+                   {"1.0, 0.0, 1.0", MAGENTA},
+                   {"0.0, 1.0, 1.0", CYAN},
+                   {"1.0, 0.0, 0.0", RED}};
+    size_t row = 0;
+    for (const SaveStyle& style : SAVE_STYLES)
+    {
+        style.save(media() / "LiveColour.glsl", colourFunction(colours[row].rgb));
+        EXPECT_TRUE(shows(colours[row].colour)) << style.name;
+        ++row;
+    }
+    EXPECT_EQ(noticePixels(), 0) << "a save that works says something in the window";
+    EXPECT_EQ(run.err(), "");
+    EXPECT_TRUE(contains(run.folder().read("Ogre.log"), "Reloaded Live.frag")) << "reloads are not logged";
+    quit();
+}
+
+TEST_F(LiveEditingTest, ABrokenShaderIsSaidWhereItFailsUntilItIsFixed)
+{
+    useLiveMaterial("Live/Shader");
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(shows(GREEN));
+    ASSERT_EQ(noticePixels(), 0);
+
+    const std::string good = readFile(media() / "Live.frag");
+    writeFile(media() / "Live.frag", replaced(good, "liveColour();", "liveColour() + ;"));
+    EXPECT_TRUE(saysOnError("Live.frag: 0:"));
+    EXPECT_TRUE(noticeShown());
+    EXPECT_TRUE(shows(BLUE)) << "the material does not fall back to its second technique";
+    EXPECT_TRUE(run.waitFrames(5)) << "a broken shader ends the program";
+
+    const size_t reported = run.err().size();
+    writeFile(media() / "Live.frag", good);
+    EXPECT_TRUE(shows(GREEN));
+    EXPECT_TRUE(noticeGone());
+    EXPECT_EQ(run.err().substr(reported), "") << "a shader that compiles is reported";
+    quit();
+}
+
+TEST_F(LiveEditingTest, ASavedScriptDefinesItsMaterialsAgainAndSaysWhereItIsWrong)
+{
+    useLiveMaterial("Live/Plain");
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(shows(RED));
+
+    const std::string script = readFile(media() / "Live.material");
+    const std::string green = replaced(script, "src_current 1 0 0", "src_current 0 1 0");
+    writeFile(media() / "Live.material", green);
+    EXPECT_TRUE(shows(GREEN)) << "the script's new colour does not show";
+
+    writeFile(media() / "Live.material",
+              replaced(green, "lighting off", "lighting off\n            no_such_thing 1"));
+    EXPECT_TRUE(saysOnError("Live.material: line "));
+    EXPECT_TRUE(noticeShown());
+
+    writeFile(media() / "Live.material", script);
+    EXPECT_TRUE(shows(RED));
+    EXPECT_TRUE(noticeGone());
+    quit();
+}
+
+TEST_F(LiveEditingTest, TheSelectionFileSwitchesTheMaterialAndNamesOneThatIsMissing)
+{
+    useLiveMaterial("Live/Plain");
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(shows(RED));
+
+    SAVE_STYLES[2].save(run.folder().file("material.txt"), "Live/Shader");
+    EXPECT_TRUE(shows(GREEN));
+    EXPECT_TRUE(waitUntil([&] { return contains(run.out(), "El material a usar es: Live/Shader\n"); },
+                          run.timeouts().frames));
+
+    run.folder().write("material.txt", "Live/Nope");
+    EXPECT_TRUE(saysOnError("material.txt: no material named \"Live/Nope\"\n"));
+    EXPECT_TRUE(noticeShown());
+    EXPECT_TRUE(
+        waitUntil([&] { return captureScene(run).countNear(GREEN, TOLERANCE) == 0; }, run.timeouts().frames));
+
+    run.folder().write("material.txt", "Live/Plain");
+    EXPECT_TRUE(shows(RED));
+    EXPECT_TRUE(noticeGone());
+    quit();
+}
+
+TEST_F(LiveEditingTest, ASavedTextureShowsWithoutF5AndOneBrokenOrDeletedWhileShownEndsNothing)
+{
+    useLiveMaterial("Live/Textured");
+    const std::string texture = (media() / "live_colour.png").string();
+    savePng(Image(16, 16, YELLOW), texture);
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(shows(YELLOW));
+
+    savePng(Image(16, 16, MAGENTA), texture);
+    EXPECT_TRUE(shows(MAGENTA));
+
+    writeFile(texture, "half a picture");
+    EXPECT_TRUE(saysOnError("live_colour.png: "));
+    EXPECT_TRUE(noticeShown());
+    savePng(Image(16, 16, GREEN), texture);
+    EXPECT_TRUE(shows(GREEN)) << "a texture that failed once is not tried again";
+    EXPECT_TRUE(noticeGone());
+
+    fs::remove(texture);
+    EXPECT_TRUE(run.waitFrames(10)) << "a texture deleted while shown ends the program";
+    savePng(Image(16, 16, CYAN), texture);
+    EXPECT_TRUE(shows(CYAN));
+    quit();
+}
+} // namespace

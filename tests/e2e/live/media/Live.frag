@@ -1,0 +1,7 @@
+#version 120
+#include "LiveColour.glsl"
+
+void main()
+{
+    gl_FragColor = liveColour();
+}

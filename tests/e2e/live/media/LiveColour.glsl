@@ -1,0 +1,4 @@
+vec4 liveColour()
+{
+    return vec4(0.0, 1.0, 0.0, 1.0);
+}
