@@ -1,8 +1,10 @@
 #include "BaseApplication.h"
 
+#include "ControlBytes.h"
 #include "DesktopIdentity.h"
 #include "EngineLog.h"
 #include "InputOptions.h"
+#include "MediaLocations.h"
 #include "ResourceLocationCheck.h"
 #include "ResourceReading.h"
 #include "SettingsDialog.h"
@@ -30,6 +32,9 @@ struct PluginLoading : Ogre::Root
 
 // The resource group of resources.cfg that holds the overlay's media.
 const char* const OVERLAY_GROUP = "Overlay";
+
+// The folders of the programs' own media, which a user's locations take precedence over.
+const std::vector<std::string> SHIPPED_MEDIA = Ogre::StringUtil::split(DEMO_SHIPPED_MEDIA, "|");
 
 const Ogre::StringVector DETAILS_ROWS = {"cam.pX", "cam.pY", "cam.pZ", "",          "cam.oW",   "cam.oX",
                                          "cam.oY", "cam.oZ", "",       "Filtering", "Poly Mode"};
@@ -162,23 +167,23 @@ void BaseApplication::createViewports()
 
 void BaseApplication::setupResources()
 {
-    Ogre::ConfigFile cf;
-    cf.load(mResourcesCfg, "\t:=", true);
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    for (const auto& section : cf.getSettingsBySection())
+    std::vector<Ogre::Archive*> searchOrder;
+    for (const MediaLocation& location : readMediaLocations(mResourcesCfg, SHIPPED_MEDIA))
     {
-        for (const auto& setting : section.second)
-        {
-            warnOfUnusableLocation(setting.first, setting.second, mResourcesCfg);
-            groups.addResourceLocation(setting.second, setting.first, section.first, false);
-        }
+        warnOfUnusableLocation(location.type, location.path, mResourcesCfg);
+        groups.addResourceLocation(location.path, location.type, location.group, false);
+        searchOrder.push_back(Ogre::ArchiveManager::getSingleton().load(location.path, location.type, true));
     }
+    mPrecedence = std::make_unique<MediaPrecedence>(searchOrder);
+    for (const std::string& line : mPrecedence->report())
+        std::cerr << escapeControlBytes(line) << std::endl;
 }
 
 // The engine's message for a file it cannot read names neither the file nor where it came from.
 void BaseApplication::createResourceListener()
 {
-    mReading = std::make_unique<ResourceReading>();
+    mReading = std::make_unique<ResourceReading>(mPrecedence.get());
     Ogre::ResourceGroupManager::getSingleton().setLoadingListener(mReading.get());
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 class EngineLog;
+class MediaPrecedence;
 class ResourceReading;
 class SolidOverlay;
 
@@ -88,6 +89,7 @@ protected:
     std::unique_ptr<EngineLog> mLog;
     Ogre::OverlaySystem* mOverlaySystem;
     std::unique_ptr<SolidOverlay> mSolidOverlay;
+    std::unique_ptr<MediaPrecedence> mPrecedence;
     std::unique_ptr<ResourceReading> mReading;
 
     // What is broken, said in the window until it is mended.

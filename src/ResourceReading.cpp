@@ -1,5 +1,7 @@
 #include "ResourceReading.h"
 
+#include "MediaLocations.h"
+
 #include <OgreArchive.h>
 
 std::string locationOf(const std::string& file, const std::string& group)
@@ -28,7 +30,11 @@ Ogre::DataStreamPtr ResourceReading::resourceLoading(const Ogre::String& name, c
     mLocation.clear();
     if (resource)
         resource->addListener(this);
-    return Ogre::DataStreamPtr();
+    Ogre::Archive* serving = mPrecedence ? mPrecedence->serving(name) : nullptr;
+    if (!serving)
+        return Ogre::DataStreamPtr();
+    mLocation = serving->getName();
+    return serving->open(name);
 }
 
 void ResourceReading::resourceStreamOpened(const Ogre::String& name, const Ogre::String& group,

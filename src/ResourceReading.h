@@ -5,12 +5,17 @@
 
 #include <string>
 
+class MediaPrecedence;
+
 // Knows which resource file the engine is reading and from which location, until the resource has
 // loaded: the engine's own failure messages for a file that is there but cannot be read (a page saved
-// under a mesh's name, a truncated file) name neither.
+// under a mesh's name, a truncated file) name neither. A file that several locations hold is read from
+// the one that `precedence` gives.
 class ResourceReading : public Ogre::ResourceLoadingListener, private Ogre::Resource::Listener
 {
 public:
+    explicit ResourceReading(const MediaPrecedence* precedence) : mPrecedence(precedence) {}
+
     // "<file>" from <location>, of the resource whose reading has begun and not finished; empty if none.
     std::string unfinished() const;
 
@@ -22,6 +27,7 @@ public:
 private:
     void loadingComplete(Ogre::Resource* resource) override;
 
+    const MediaPrecedence* mPrecedence;
     Ogre::Resource* mResource = nullptr;
     std::string mFile;
     std::string mLocation;

@@ -1,5 +1,6 @@
 #include "BaseApplication.h"
 #include "HeadlessEngine.h"
+#include "MediaLocations.h"
 
 #include <OgreArchiveFactory.h>
 #include <gtest/gtest.h>
@@ -128,5 +129,20 @@ TEST_F(ResourceLocations, MissingFileIsAnEngineError)
 {
     ResourceStep step(::testing::TempDir() + "no_such_resources.cfg");
     EXPECT_THROW(step.setupResources(), Ogre::FileNotFoundException);
+}
+
+// The programs' own folders come after every other location, each keeping its place among them, so that a
+// user's location wins over them wherever the file lists it.
+TEST(MediaLocationOrder, ShippedFoldersComeLastInTheirOwnOrder)
+{
+    const std::string path = ::testing::TempDir() + "shipped_last.cfg";
+    std::ofstream(path) << "[B]\nFileSystem=/s1\nFileSystem=/u1\n[A]\nZip=/u2.zip\nFileSystem=/s2/\n";
+
+    std::vector<std::string> order;
+    for (const MediaLocation& location : readMediaLocations(path, {"/s1", "/s2"}))
+        order.push_back(location.group + " " + location.type + " " + location.path);
+    const std::vector<std::string> expected = {"A Zip /u2.zip", "B FileSystem /u1", "A FileSystem /s2/",
+                                               "B FileSystem /s1"};
+    EXPECT_EQ(order, expected);
 }
 } // namespace
