@@ -1,6 +1,8 @@
 // What runs every frame and on window events.
 #include "BaseApplication.h"
 
+#include "CameraSteps.h"
+
 bool BaseApplication::frameRenderingQueued(const Ogre::FrameEvent& evt)
 {
     // A closed window has already taken the input devices with it.
@@ -17,7 +19,7 @@ bool BaseApplication::frameRenderingQueued(const Ogre::FrameEvent& evt)
     mTrayMgr->frameRendered(evt);
     if (!mTrayMgr->isDialogVisible())
     {
-        mCameraMan->frameRendered(evt);
+        advanceInSteps(*mCameraMan, evt);
         if (mDetailsPanel->isVisible())
             refreshCameraRows();
     }
