@@ -108,9 +108,9 @@ bool BaseApplication::setup()
 
 bool BaseApplication::configure()
 {
-    // The dialog offers only the render systems that plugins.cfg loaded, and its Accept does nothing
-    // until one is chosen: with none loaded, or with saved settings that name none of them, a user would
-    // face a dialog that cannot be accepted and no word why.
+    // The dialog offers only the render systems that plugins.cfg loaded: with none loaded a user would
+    // face a dialog with nothing to choose and no word why. Saved settings that name none of them leave
+    // the first one chosen.
     const Ogre::RenderSystemList& renderers = mRoot->getAvailableRenderers();
     if (renderers.empty())
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE,
@@ -118,6 +118,7 @@ bool BaseApplication::configure()
                     "BaseApplication::configure");
     if (!mRoot->getRenderSystem())
         mRoot->setRenderSystem(renderers.front());
+    // The dialog starts from the saved settings, where there are any.
     mRoot->restoreConfig();
     if (!SettingsDialog(*mRoot).display())
         return false;
