@@ -21,8 +21,14 @@ SettingsChoices::RenderSystem choicesOf(Ogre::RenderSystem& renderSystem)
 {
     SettingsChoices::RenderSystem choices{renderSystem.getName(), {}};
     for (const auto& [name, option] : renderSystem.getConfigOptions())
-        choices.options.push_back(
-            {name, {option.possibleValues.begin(), option.possibleValues.end()}, option.currentValue});
+    {
+        // The render system allows no change of an immutable option: it offers only its value.
+        const std::vector<std::string> values =
+            option.immutable
+                ? std::vector<std::string>{option.currentValue}
+                : std::vector<std::string>(option.possibleValues.begin(), option.possibleValues.end());
+        choices.options.push_back({name, values, option.currentValue});
+    }
     return choices;
 }
 } // namespace

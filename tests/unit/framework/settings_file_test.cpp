@@ -21,7 +21,7 @@ std::string contents(const fs::path& path)
 
 Ogre::ConfigOption option(const Ogre::String& name, const Ogre::String& value)
 {
-    Ogre::ConfigOption o;
+    Ogre::ConfigOption o{};
     o.name = name;
     o.currentValue = value;
     return o;
