@@ -84,10 +84,10 @@ std::string colourFunction(const char* rgb)
     return std::string("vec4 liveColour()\n{\n    return vec4(") + rgb + ", 1.0);\n}\n";
 }
 
-class LiveEditingTest : public ProgramTest
+class LiveEditing : public ProgramTest
 {
 protected:
-    LiveEditingTest() : ProgramTest("Tiskavar") {}
+    explicit LiveEditing(const std::string& program) : ProgramTest(program) {}
 
     // The fixture's scripts and shaders in a resource location of the run folder, `material` selected.
     void useLiveMaterial(const std::string& material)
@@ -134,6 +134,12 @@ protected:
         run.pressKey(XK_Escape);
         EXPECT_TRUE(exitsWith(0));
     }
+};
+
+class LiveEditingTest : public LiveEditing
+{
+protected:
+    LiveEditingTest() : LiveEditing("Tiskavar") {}
 };
 
 TEST_F(LiveEditingTest, EverySaveStyleOfAnIncludedShaderFileShowsAtOnce)
@@ -254,4 +260,27 @@ TEST_F(LiveEditingTest, ASavedTextureShowsWithoutF5AndOneBrokenOrDeletedWhileSho
     EXPECT_TRUE(shows(CYAN));
     quit();
 }
+// Every program shows the newly selected material where it showed the one it started with.
+class EveryProgram : public LiveEditing, public ::testing::WithParamInterface<std::string>
+{
+protected:
+    EveryProgram() : LiveEditing(GetParam()) {}
+};
+
+TEST_P(EveryProgram, ShowsTheMaterialThatTheSelectionFileNamesOnceSaved)
+{
+    const std::string startedWith = run.folder().read("material.txt");
+    useLiveMaterial(startedWith);
+    ASSERT_TRUE(startAccepted());
+    ASSERT_EQ(captureScene(run).countNear(RED, TOLERANCE), 0);
+
+    run.folder().write("material.txt", "Live/Plain");
+    EXPECT_TRUE(shows(RED));
+    EXPECT_TRUE(contains(run.out(), "El material a usar es: Live/Plain\n"));
+    quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
+                         ::testing::Values("Dunmirel", "Halvexa", "Brelloq", "Tiskavar"),
+                         [](const auto& info) { return info.param; });
 } // namespace
