@@ -20,6 +20,24 @@ struct Palette
     unsigned long background, text, box, border, muted, selected;
 };
 
+// The title, the fixed size, the close protocol and the keyboard focus that the window takes.
+void tellTheWindowManager(Display* display, Window window, Atom deleteWindow)
+{
+    XStoreName(display, window, TITLE);
+    XSizeHints* size = XAllocSizeHints();
+    size->flags = PPosition | PMinSize | PMaxSize;
+    size->min_width = size->max_width = dialog::WIDTH;
+    size->min_height = size->max_height = dialog::HEIGHT;
+    XSetWMNormalHints(display, window, size);
+    XFree(size);
+    XSetWMProtocols(display, window, &deleteWindow, 1);
+    XWMHints* hints = XAllocWMHints();
+    hints->flags = InputHint;
+    hints->input = True;
+    XSetWMHints(display, window, hints);
+    XFree(hints);
+}
+
 // One open dialog window: its connection, window, drawing state and the choices it shows.
 class DialogWindow
 {
@@ -53,6 +71,7 @@ private:
     Window mWindow;
     GC mGc;
     XFontStruct* mFont;
+    bool mOwnFont;
     Atom mDeleteWindow;
     Palette mPalette;
     std::size_t mSelected = 0;
@@ -70,24 +89,13 @@ DialogWindow::DialogWindow(Display* display, Ogre::Root& root)
     const int y = (DisplayHeight(display, screen) - dialog::HEIGHT) / 2;
     mWindow = XCreateSimpleWindow(display, RootWindow(display, screen), x, y, dialog::WIDTH, dialog::HEIGHT,
                                   0, mPalette.border, mPalette.background);
-    XStoreName(display, mWindow, TITLE);
-    XSizeHints* size = XAllocSizeHints();
-    size->flags = PPosition | PMinSize | PMaxSize;
-    size->min_width = size->max_width = dialog::WIDTH;
-    size->min_height = size->max_height = dialog::HEIGHT;
-    XSetWMNormalHints(display, mWindow, size);
-    XFree(size);
-    XSetWMProtocols(display, mWindow, &mDeleteWindow, 1);
-    // It takes the keyboard focus that a window manager gives it, for its keys.
-    XWMHints* hints = XAllocWMHints();
-    hints->flags = InputHint;
-    hints->input = True;
-    XSetWMHints(display, mWindow, hints);
-    XFree(hints);
+    tellTheWindowManager(display, mWindow, mDeleteWindow);
     XSelectInput(display, mWindow, ExposureMask | ButtonPressMask | KeyPressMask | StructureNotifyMask);
     mGc = XCreateGC(display, mWindow, 0, nullptr);
+    // "fixed", which X servers have as a rule; the default font of the GC where one has not.
     mFont = XLoadQueryFont(display, "fixed");
-    if (mFont)
+    mOwnFont = mFont != nullptr;
+    if (mOwnFont)
         XSetFont(display, mGc, mFont->fid);
     else
         mFont = XQueryFont(display, XGContextFromGC(mGc));
@@ -99,7 +107,10 @@ DialogWindow::DialogWindow(Display* display, Ogre::Root& root)
 
 DialogWindow::~DialogWindow()
 {
-    XFreeFontInfo(nullptr, mFont, 1);
+    if (mOwnFont)
+        XFreeFont(mDisplay, mFont);
+    else
+        XFreeFontInfo(nullptr, mFont, 1);
     XFreeGC(mDisplay, mGc);
     XDestroyWindow(mDisplay, mWindow);
     XFlush(mDisplay);
