@@ -13,14 +13,18 @@ namespace
 // Enough warm-up for the engine to have built every render queue and buffer it keeps, and stretches
 // long enough that a frame's jitter does not show in the rate.
 const int WARMUP_FRAMES = 100;
-const int MEASURED_FRAMES = 600;
+const int DEFAULT_MEASURED_FRAMES = 600;
 // The frames in which the shown panel gets its text and geometry, which are not its steady cost.
 const int SETTLE_FRAMES = 20;
 
-const int HIDDEN_START = WARMUP_FRAMES;
-const int HIDDEN_END = HIDDEN_START + MEASURED_FRAMES;
-const int SHOWN_START = HIDDEN_END + SETTLE_FRAMES;
-const int SHOWN_END = SHOWN_START + MEASURED_FRAMES;
+// BENCH_FRAMES in the environment shortens (or lengthens) the measured stretches, for runs that need
+// only a frame rate.
+int measuredFrames()
+{
+    const char* frames = std::getenv("BENCH_FRAMES");
+    const int count = frames ? std::atoi(frames) : 0;
+    return count > 0 ? count : DEFAULT_MEASURED_FRAMES;
+}
 
 double seconds(std::chrono::steady_clock::duration d)
 {
@@ -35,7 +39,7 @@ long peakResidentKiB()
 }
 } // namespace
 
-FrameMeter::FrameMeter()
+FrameMeter::FrameMeter() : mMeasuredFrames(measuredFrames())
 {
     if (const char* launch = std::getenv("BENCH_LAUNCH_NS"))
     {
@@ -58,26 +62,27 @@ void FrameMeter::end(Stretch& stretch) const
 
 FrameMeter::Step FrameMeter::frameEnded()
 {
-    switch (++mFrame)
-    {
-    case 1:
+    const int hiddenStart = WARMUP_FRAMES;
+    const int hiddenEnd = hiddenStart + mMeasuredFrames;
+    const int shownStart = hiddenEnd + SETTLE_FRAMES;
+    const int shownEnd = shownStart + mMeasuredFrames;
+    ++mFrame;
+    if (mFrame == 1)
         mFirstFrame = Clock::now();
-        break;
-    case HIDDEN_START:
+    else if (mFrame == hiddenStart)
         begin(mHidden);
-        break;
-    case HIDDEN_END:
+    else if (mFrame == hiddenEnd)
+    {
         end(mHidden);
         return Step::ShowPanel;
-    case SHOWN_START:
+    }
+    else if (mFrame == shownStart)
         begin(mShown);
-        break;
-    case SHOWN_END:
+    else if (mFrame == shownEnd)
+    {
         end(mShown);
         writeResult(std::cout);
         return Step::Stop;
-    default:
-        break;
     }
     return Step::Continue;
 }
@@ -87,9 +92,9 @@ void FrameMeter::writeResult(std::ostream& out) const
     const double startupMs = mLaunchKnown ? seconds(mFirstFrame - mLaunch) * 1000.0 : -1.0;
     out << std::fixed << std::setprecision(3) << "bench-result"
         << " startup_ms=" << startupMs
-        << " fps_hidden=" << MEASURED_FRAMES / seconds(mHidden.end - mHidden.start)
-        << " fps_shown=" << MEASURED_FRAMES / seconds(mShown.end - mShown.start)
+        << " fps_hidden=" << mMeasuredFrames / seconds(mHidden.end - mHidden.start)
+        << " fps_shown=" << mMeasuredFrames / seconds(mShown.end - mShown.start)
         << " peak_rss_kib=" << peakResidentKiB()
-        << " allocs_hidden=" << double(mHidden.allocations) / MEASURED_FRAMES
-        << " allocs_shown=" << double(mShown.allocations) / MEASURED_FRAMES << std::endl;
+        << " allocs_hidden=" << double(mHidden.allocations) / mMeasuredFrames
+        << " allocs_shown=" << double(mShown.allocations) / mMeasuredFrames << std::endl;
 }

@@ -37,6 +37,7 @@ private:
     // A line "bench-result key=value ..." that the runner reads.
     void writeResult(std::ostream& out) const;
 
+    const int mMeasuredFrames;
     Clock::time_point mLaunch;
     bool mLaunchKnown = false;
     Clock::time_point mFirstFrame;

@@ -1,73 +1,27 @@
 // Runs, per program, its framework build, the same with the overlay's frame statistics and logo hidden,
 // and its bare engine loop, in turn (A B C A B C ...), each run under an X server of its own from a fresh
-// copy of the program's run folder, and prints the medians. Usage: benchmarks [runs per variant, default 5]
+// copy of the program's run folder, and prints the medians; then measures how the frame cost grows with
+// the window and the head's triangles, and draws that as a chart if given a file for it.
+// Usage: benchmarks [runs per variant, default 5] [chart.svg]
+#include "Growth.h"
 #include "Machine.h"
+#include "Runner.h"
 #include "Sample.h"
-
-#include "DemoRun.h"
 
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
-#include <sstream>
-#include <stdexcept>
+#include <exception>
 
 namespace
 {
 const char* const PROGRAMS[] = {"Dunmirel", "Halvexa", "Brelloq", "Tiskavar"};
 
-// A slow software renderer on a small machine needs a while for the run's fixed number of frames.
-const e2e::Timeouts TIMEOUTS{e2e::milliseconds(60000), e2e::milliseconds(60000), e2e::milliseconds(300000)};
-
-struct Variant
-{
-    const char* heading;
-    const char* executablePrefix;
-    const char* overlay; // BENCH_OVERLAY, or null
-};
-
-const Variant VARIANTS[] = {
-    {"program", "Bench", nullptr},
-    {"overlay off", "Bench", "off"},
-    {"bare", "Bare", nullptr},
-};
+const Variant VARIANTS[] = {PROGRAM_VARIANT, OVERLAY_OFF_VARIANT, BARE_VARIANT};
 const size_t PROGRAM = 0, OVERLAY_OFF = 1, BARE = 2;
 const size_t VARIANT_COUNT = sizeof(VARIANTS) / sizeof(VARIANTS[0]);
 
 using Series = std::vector<Sample>;
-
-std::string engineLogOfFirstRun;
-
-// The launch time goes to the child through the environment, which it inherits.
-void setLaunchEnvironment(const Variant& variant)
-{
-    if (variant.overlay)
-        setenv("BENCH_OVERLAY", variant.overlay, 1);
-    else
-        unsetenv("BENCH_OVERLAY");
-    const auto launch = std::chrono::steady_clock::now().time_since_epoch();
-    setenv("BENCH_LAUNCH_NS",
-           std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(launch).count()).c_str(), 1);
-}
-
-Sample runOnce(const std::string& program, const Variant& variant)
-{
-    const std::string executable = variant.executablePrefix + program;
-    e2e::DemoRun run(std::string(BENCH_RUN_DIR) + "/" + program, executable, TIMEOUTS);
-    setLaunchEnvironment(variant);
-    run.start();
-    const e2e::ExitStatus status = run.waitForExit();
-    const auto sample = parseSample(run.out());
-    if (!status.exitedWith(0) || !sample)
-    {
-        std::ostringstream why;
-        why << executable << " ended with " << status << " and no result:\n" << run.err();
-        throw std::runtime_error(why.str());
-    }
-    if (engineLogOfFirstRun.empty())
-        engineLogOfFirstRun = run.folder().read("Ogre.log");
-    return *sample;
-}
 
 double medianOf(const Series& series, const Figure& figure)
 {
@@ -115,7 +69,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
     if (runs < 1)
     {
-        std::cerr << "usage: " << argv[0] << " [runs per variant]\n";
+        std::cerr << "usage: " << argv[0] << " [runs per variant] [chart.svg]\n";
         return 2;
     }
     try
@@ -130,7 +84,11 @@ int main(int argc, char** argv)
             }
             printTable(program, series);
         }
-        std::cout << "\n" << describeMachine(engineLogOfFirstRun);
+        const GrowthResults growth = measureGrowth(runs);
+        printGrowth(growth, std::cout);
+        if (argc > 2)
+            writeGrowthChart(growth, argv[2]);
+        std::cout << "\n" << describeMachine(firstEngineLog());
     }
     catch (const std::exception& e)
     {

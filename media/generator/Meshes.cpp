@@ -40,9 +40,9 @@ std::vector<MeshPart> sphereMesh()
     return {part};
 }
 
-std::vector<MeshPart> headMesh()
+std::vector<MeshPart> headMesh(float detail)
 {
-    MeshPart skin = mappedSurface(head::skin, head::skinBounds(), SKIN_CELL);
+    MeshPart skin = mappedSurface(head::skin, head::skinBounds(), SKIN_CELL / detail);
     skin.name = "skin";
     skin.material = "Head/Skin";
 
@@ -52,7 +52,7 @@ std::vector<MeshPart> headMesh()
     for (const SphereShape& eye : head::eyes())
         appendUvSphere(eyes, eye);
 
-    MeshPart teeth = mappedSurface(head::teeth, head::teethBounds(), TEETH_CELL);
+    MeshPart teeth = mappedSurface(head::teeth, head::teethBounds(), TEETH_CELL / detail);
     teeth.name = "teeth";
     teeth.material = "Head/Teeth";
     return {skin, eyes, teeth};

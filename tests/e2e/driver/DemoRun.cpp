@@ -18,8 +18,9 @@ const int FRAMES_UNTIL_SHOWN = 3;
 const int MOUSE_STEPS = 4;
 } // namespace
 
-DemoRun::DemoRun(const std::filesystem::path& runDirectory, const std::string& program, Timeouts timeouts)
-    : mTimeouts(timeouts), mFolder(runDirectory, program),
+DemoRun::DemoRun(const std::filesystem::path& runDirectory, const std::string& program, Timeouts timeouts,
+                 const std::string& screen)
+    : mTimeouts(timeouts), mServer(screen), mFolder(runDirectory, program),
       mClient(std::make_unique<XClient>(mServer.display())), mInput(mClient->raw())
 {
 }

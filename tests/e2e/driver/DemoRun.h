@@ -43,7 +43,9 @@ struct Timeouts
 class DemoRun
 {
 public:
-    DemoRun(const std::filesystem::path& runDirectory, const std::string& program, Timeouts timeouts = {});
+    // `screen`: the X server's screen, as Xvfb takes it.
+    DemoRun(const std::filesystem::path& runDirectory, const std::string& program, Timeouts timeouts = {},
+            const std::string& screen = DEFAULT_SCREEN);
 
     RunFolder& folder() { return mFolder; }
     const XClient& x() const { return *mClient; }

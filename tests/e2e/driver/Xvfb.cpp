@@ -36,7 +36,7 @@ std::string readDisplayNumber(int fd)
 }
 } // namespace
 
-Xvfb::Xvfb()
+Xvfb::Xvfb(const std::string& screen)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -45,9 +45,8 @@ Xvfb::Xvfb()
     fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
     Launch launch;
     launch.executable = "/usr/bin/Xvfb";
-    launch.arguments = {
-        "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-        "-noreset"};
+    launch.arguments = {"-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen, "-nolisten", "tcp",
+                        "-noreset"};
     mServer = std::make_unique<Process>(launch);
     close(pipeFds[1]);
     const std::string number = readDisplayNumber(pipeFds[0]);

@@ -8,12 +8,15 @@
 namespace e2e
 {
 
+const char* const DEFAULT_SCREEN = "1280x1024x24";
+
 // A virtual X server of its own on a display number that the server picks (-displayfd), so that tests
 // running in parallel never clash; no window manager. Stopped at destruction.
 class Xvfb
 {
 public:
-    Xvfb();
+    // `screen`: the screen's width x height x depth, big enough for the largest window a run opens.
+    explicit Xvfb(const std::string& screen = DEFAULT_SCREEN);
     ~Xvfb();
 
     Xvfb(const Xvfb&) = delete;
