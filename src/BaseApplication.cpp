@@ -7,9 +7,11 @@
 #include "MediaLocations.h"
 #include "ResourceLocationCheck.h"
 #include "ResourceReading.h"
+#include "SceneHints.h"
 #include "SettingsDialog.h"
 #include "SettingsFile.h"
 #include "SolidOverlay.h"
+#include "Utils/MatReader.h"
 #include "VideoMode.h"
 
 #include <iostream>
@@ -102,8 +104,30 @@ bool BaseApplication::setup()
     createResourceListener();
     loadResources();
     createScene();
+    reportSceneHints();
     createFrameListener();
     return true;
+}
+
+// The engine says that a material does not exist, not what was meant; and a material that needs light
+// on a scene without any shows black without a word. Said on standard error and in the window.
+void BaseApplication::reportSceneHints()
+{
+    const std::string selectionFile = "material.txt";
+    std::string selected;
+    if (utils::MatReader::ReadQuietly(selectionFile, selected) && !selected.empty() &&
+        !Ogre::MaterialManager::getSingleton().getByName(
+            selected, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME))
+    {
+        const std::string line = selectionFile + ": " + hints::unknownMaterial(selected);
+        std::cerr << escapeControlBytes(line) << std::endl;
+        mNotices.show(selectionFile, line);
+    }
+    for (const std::string& material : hints::materialsLeftDark(*mSceneMgr))
+    {
+        std::cerr << escapeControlBytes(hints::leftDark(material)) << std::endl;
+        mNotices.show(material, hints::leftDark(material));
+    }
 }
 
 bool BaseApplication::configure()

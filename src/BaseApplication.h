@@ -106,6 +106,7 @@ private:
     static const KeyBinding KEY_BINDINGS[];
 
     void loadOverlayResources();
+    void reportSceneHints();
 
     void toggleAdvancedFrameStats();
     void requestShutDown();

@@ -1,6 +1,7 @@
 #include "MaterialSelection.h"
 
 #include "Problems.h"
+#include "SceneHints.h"
 #include "Utils/MatReader.h"
 
 #include <OgreEntity.h>
@@ -57,7 +58,7 @@ void MaterialSelection::reload(Problems& problems)
     Ogre::MaterialPtr material = selected.empty() ? nullptr : materialNamed(selected);
     if (!material)
     {
-        problems.failed(mFile, "no material named \"" + selected + "\"");
+        problems.failed(mFile, hints::unknownMaterial(selected));
         material = Ogre::MaterialManager::getSingleton().getDefaultMaterial();
     }
     else

@@ -1,4 +1,5 @@
-// What the programs say on the console: nothing on standard error at a normal start.
+// What the programs say on the console and in the window: nothing at a normal start, a hint where a material
+// cannot show.
 #include "ProgramTest.h"
 
 #include <X11/keysym.h>
@@ -7,6 +8,14 @@ using namespace e2e;
 
 namespace
 {
+// The place of the window's messages: the top centre, where nothing else is drawn.
+long noticePixels(DemoRun& run)
+{
+    const Image window = run.capture();
+    return window.crop({window.width() / 4, 0, window.width() / 2, window.height() / 8})
+        .count([](Rgb c) { return !c.near(BLACK, 16); });
+}
+
 class QuietStartTest : public ProgramTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
@@ -17,6 +26,7 @@ TEST_P(QuietStartTest, NormalStartSaysNothingOnStandardError)
 {
     ASSERT_TRUE(startAccepted());
     EXPECT_TRUE(run.waitFrames(5));
+    EXPECT_EQ(noticePixels(run), 0);
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
     EXPECT_EQ(run.err(), "");
@@ -25,4 +35,43 @@ TEST_P(QuietStartTest, NormalStartSaysNothingOnStandardError)
 INSTANTIATE_TEST_SUITE_P(Programs, QuietStartTest,
                          ::testing::Values("Dunmirel", "Halvexa", "Brelloq", "Tiskavar"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
+
+// Where a material cannot show, the hint on standard error is in the window too.
+struct Hint
+{
+    const char* name;
+    const char* material;
+    const char* line;
+};
+
+void PrintTo(const Hint& hint, std::ostream* os)
+{
+    *os << hint.name;
+}
+
+class HintTest : public ProgramTest, public ::testing::WithParamInterface<Hint>
+{
+protected:
+    HintTest() : ProgramTest("Tiskavar") {}
+};
+
+TEST_P(HintTest, IsSaidOnStandardErrorAndInTheWindow)
+{
+    run.folder().write("material.txt", GetParam().material);
+    ASSERT_TRUE(startAccepted());
+    EXPECT_GT(noticePixels(run), 100) << "no message in the window";
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+    EXPECT_TRUE(contains(run.err(), GetParam().line)) << run.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hints, HintTest,
+    ::testing::Values(
+        Hint{"Typo", "Demo/ToonRimm",
+             "material.txt: no material named \"Demo/ToonRimm\"; did you mean \"Demo/ToonRim\"?\n"},
+        Hint{"NeedsLight", "Demo/LitTiles",
+             "Material \"Demo/LitTiles\" needs light, but this scene has no light and black ambient "
+             "light: it shows black\n"}),
+    [](const ::testing::TestParamInfo<Hint>& info) { return std::string(info.param.name); });
 } // namespace

@@ -143,7 +143,8 @@ const Row MATERIAL_FILE_ROWS[] = {
     Row("BlanksAroundTheName")
         .edit(shippedMaterialAnd("  ", "\t \n"))
         .says(Stream::Out, "El material a usar es:   %M\t \n")
-        .says(Stream::Err, "'  %M\t '"),
+        .says(Stream::Err, "'  %M\t '")
+        .says(Stream::Err, "; did you mean \"%M\"? (the name in the file has a blank at its start or end)\n"),
     Row("BinaryBytes")
         .edit(material(bytes(BINARY)))
         .during(noRawControlBytes)
@@ -159,6 +160,18 @@ const Row MATERIAL_FILE_ROWS[] = {
         .edit(material("Robust/NoSuchMaterial\n"))
         .says(Stream::Out, "El material a usar es: Robust/NoSuchMaterial\n")
         .says(Stream::Err, "Robust/NoSuchMaterial"),
+    Row("NameWithATypo")
+        .edit(material("Demo/ToonRimm"))
+        .says(Stream::Err,
+              "material.txt: no material named \"Demo/ToonRimm\"; did you mean \"Demo/ToonRim\"?\n"),
+    Row("LitMaterialOnAnUnlitScene", "Tiskavar")
+        .edit(material("Demo/LitTiles"))
+        .says(Stream::Err,
+              "Material \"Demo/LitTiles\" needs light, but this scene has no light and black ambient light"),
+    Row("LitMaterialOnAnUnlitScene", "Halvexa")
+        .edit(material("Demo/LitTiles"))
+        .says(Stream::Err,
+              "Material \"Demo/LitTiles\" needs light, but this scene has no light and black ambient light"),
 };
 INSTANTIATE_TEST_SUITE_P(MaterialFile, RobustnessTest, ::testing::ValuesIn(MATERIAL_FILE_ROWS), rowName);
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Ogre
+{
+class SceneManager;
+}
+
+// Why a scene shows black or the engine's default where the user expected a material: said in a few words,
+// as a shell suggests a mistyped command.
+namespace hints
+{
+
+// The names of `candidates` closest to `name` by edit distance, closest first, at most three; none when
+// nothing is close enough to be a slip of the keyboard.
+std::vector<std::string> closestNames(const std::string& name, const std::vector<std::string>& candidates);
+
+// What to say of a name that no material has: "no material named "X"", then the materials that it may
+// stand for ("did you mean ...?"), and a word on a blank at its end.
+std::string unknownMaterial(const std::string& name);
+
+// The materials that the scene's entities show which need light (lit passes in the technique the engine
+// uses) where the scene has no light and black ambient light: they show black. Each named once.
+std::vector<std::string> materialsLeftDark(Ogre::SceneManager& scene);
+
+// The line that says so of one of them.
+std::string leftDark(const std::string& material);
+
+} // namespace hints
