@@ -23,6 +23,7 @@ Ogre::MaterialPtr materialNamed(const std::string& name)
 
 // Where the selected material does not exist the engine shows its default in its place. A part of a
 // mesh file that names the default itself (a light marker) shows its own material, not the selection.
+// Where none is selected, a scene may leave a mesh its own materials (the head) in place of the default.
 bool showsSelection(Ogre::SubEntity& part, const std::string& selected, bool selectionExists)
 {
     const Ogre::MaterialPtr& shown = part.getMaterial();
@@ -30,9 +31,11 @@ bool showsSelection(Ogre::SubEntity& part, const std::string& selected, bool sel
         return shown && shown->getName() == selected;
     const Ogre::MaterialPtr& fallback = Ogre::MaterialManager::getSingleton().getDefaultMaterial();
     const Ogre::SubMesh* sub = part.getSubMesh();
-    const bool ownMaterial =
-        !part.getParent()->getMesh()->isManuallyLoaded() && sub->getMaterialName() == fallback->getName();
-    return shown == fallback && !ownMaterial;
+    const bool fromFile = !part.getParent()->getMesh()->isManuallyLoaded();
+    const bool ownMaterial = fromFile && sub->getMaterialName() == fallback->getName();
+    const bool keptOwn = fromFile && selected.empty() && shown && shown != fallback &&
+                         shown->getName() == sub->getMaterialName();
+    return (shown == fallback && !ownMaterial) || keptOwn;
 }
 } // namespace
 

@@ -1,6 +1,8 @@
 // Tiskavar with parts of its run folder missing: what it reports, how it ends, and what it still shows.
 #include "TiskavarTest.h"
 
+#include "Wait.h"
+
 #include <X11/keysym.h>
 
 #include <filesystem>
@@ -93,8 +95,28 @@ TEST_P(TiskavarMaterialTest, HeadIsStillBuiltAndTheMaterialReported)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TiskavarMaterialTest,
-    ::testing::Values(MaterialCase{"NoFile", std::nullopt,
-                                   "Imposible abrir el archivo!\nEl material a usar es: \n", ""},
-                      MaterialCase{"UnknownMaterial", std::string("E2E/NoSuchMaterial\n"),
+    ::testing::Values(MaterialCase{"UnknownMaterial", std::string("E2E/NoSuchMaterial\n"),
                                    "El material a usar es: E2E/NoSuchMaterial\n", "E2E/NoSuchMaterial"}),
     [](const ::testing::TestParamInfo<MaterialCase>& info) { return std::string(info.param.what); });
+
+// Without a selected material the head keeps its parts' own materials, which need no light, instead of the
+// engine's default, which this unlit scene would draw black; a material selected later replaces them.
+TEST_F(TiskavarTest, WithoutAMaterialTheHeadShowsItsOwnPartsUntilOneIsSelected)
+{
+    useTestMaterial("E2E/FlatRed");
+    run.folder().remove("material.txt");
+    ASSERT_TRUE(startAccepted());
+
+    const Image scene = captureScene(run);
+    EXPECT_GT(scene.count([](Rgb c) { return c != BLACK; }), scene.bounds().area() / 10)
+        << "the head is black";
+    EXPECT_EQ(scene.countNear(FLAT_RED), 0);
+
+    run.folder().write("material.txt", "E2E/FlatRed");
+    EXPECT_TRUE(waitUntil([&] { return captureScene(run).countNear(FLAT_RED) > scene.bounds().area() / 10; },
+                          run.timeouts().frames))
+        << "the selected material does not replace the head's own";
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+    EXPECT_EQ(run.err(), "");
+}
