@@ -68,11 +68,17 @@ bool takesLight(const Ogre::GpuProgramParametersSharedPtr& parameters)
     return false;
 }
 
-// A pass lit by the fixed pipeline, or with programs that take the scene's light.
+// A pass lit by the fixed pipeline that gives off no light of its own (without lights it shows its
+// emissive colour alone), or with programs that take the scene's light.
 bool needsLight(const Ogre::Pass& pass)
 {
     if (!pass.isProgrammable())
-        return pass.getLightingEnabled();
+    {
+        const Ogre::ColourValue emissive = pass.getSelfIllumination();
+        const bool glows = (emissive.r > 0 || emissive.g > 0 || emissive.b > 0) ||
+                           (pass.getVertexColourTracking() & Ogre::TVC_EMISSIVE);
+        return pass.getLightingEnabled() && !glows;
+    }
     return (pass.hasVertexProgram() && takesLight(pass.getVertexProgramParameters())) ||
            (pass.hasFragmentProgram() && takesLight(pass.getFragmentProgramParameters()));
 }
@@ -136,8 +142,10 @@ std::vector<std::string> materialsLeftDark(Ogre::SceneManager& scene)
     {
         for (const Ogre::SubEntity* part : static_cast<Ogre::Entity*>(object.second)->getSubEntities())
         {
+            // The engine's default stands for a material that does not exist, which is said otherwise.
             const Ogre::MaterialPtr& material = part->getMaterial();
-            if (needsLight(material) &&
+            if (material != Ogre::MaterialManager::getSingleton().getDefaultMaterial() &&
+                needsLight(material) &&
                 std::find(dark.begin(), dark.end(), material->getName()) == dark.end())
                 dark.push_back(material->getName());
         }
