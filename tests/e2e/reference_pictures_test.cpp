@@ -8,6 +8,8 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 using namespace e2e;
 
 namespace
@@ -96,9 +98,11 @@ TEST_P(ReferencePictureTest, SceneMatches)
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, ReferencePictureTest, ::testing::ValuesIn(shots()),
-                         [](const ::testing::TestParamInfo<Shot>& info) {
-                             return info.param.program + "_" +
-                                    nameOf(info.param).substr(info.param.program.size() + 1);
+                         [](const ::testing::TestParamInfo<Shot>& info)
+                         {
+                             std::string name = nameOf(info.param);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
                          });
 
 class DunmirelReferencePictureTest : public ProgramTest
@@ -120,6 +124,7 @@ protected:
 // the floor, in the order Trilinear, Anisotropic, None and back to Bilinear.
 TEST_F(DunmirelReferencePictureTest, TStepsTheFilteringInItsOrderInThePanelAndOnTheFloor)
 {
+    run.folder().write("material.txt", "Demo/LitTiles\n");
     ASSERT_TRUE(startAccepted());
     ASSERT_TRUE(shippedSize(run));
     run.pressKey(XK_g);
