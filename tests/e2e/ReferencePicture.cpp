@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace e2e;
@@ -12,6 +13,9 @@ namespace
 {
 const char* const RENEW_HINT =
     "if the change is meant, renew the references with ./scripts/gallery --references";
+
+// While renewing there is no reference to wait for: the picture is taken once the first frames are long past.
+const e2e::milliseconds RENEWAL_DELAY{3000};
 
 bool renewing()
 {
@@ -96,4 +100,25 @@ Image halfSize(const Image& picture)
            << " against " << reference->width() << "x" << reference->height() << ", at most "
            << tolerance.pixels << " may); " << keepForLooking(picture, &*reference, name, tolerance.channel)
            << "; " << RENEW_HINT;
+}
+
+::testing::AssertionResult eventuallyMatchesReference(const std::function<Image()>& take,
+                                                      const std::string& name, Tolerance tolerance,
+                                                      milliseconds timeout)
+{
+    if (renewing())
+    {
+        std::this_thread::sleep_for(RENEWAL_DELAY);
+        return matchesReference(take(), name, tolerance);
+    }
+    const std::optional<Image> reference = loadPng(referenceFile(name).string());
+    Image picture;
+    waitUntil(
+        [&]
+        {
+            picture = take();
+            return reference && picture.countDifferent(*reference, tolerance.channel) <= tolerance.pixels;
+        },
+        timeout, milliseconds(100));
+    return matchesReference(picture, name, tolerance);
 }

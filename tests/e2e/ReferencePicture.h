@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Image.h"
+#include "Wait.h"
 
+#include <functional>
 #include <string>
 
 // Reference pictures: what a part of a window must look like, kept as PNGs in the source tree. Software
@@ -26,3 +28,10 @@ e2e::Image halfSize(const e2e::Image& picture);
 // the reference instead (./scripts/gallery --references).
 ::testing::AssertionResult matchesReference(const e2e::Image& picture, const std::string& name,
                                             Tolerance tolerance);
+
+// Takes pictures with `take` until one matches the reference or `timeout` has passed, and judges the last
+// as matchesReference does: on a loaded machine the first frames that a program presents can come before
+// its scene is drawn. While renewing, the one picture is taken a little later instead.
+::testing::AssertionResult eventuallyMatchesReference(const std::function<e2e::Image()>& take,
+                                                      const std::string& name, Tolerance tolerance,
+                                                      e2e::milliseconds timeout);

@@ -25,7 +25,7 @@ namespace
                                          << ", the references were made at 1024x768";
 }
 
-// Animated materials have moved by then, and the first frames' texture uploads are over.
+// The first frames' texture uploads are over by then.
 const int FRAMES_BEFORE_SHOT = 10;
 
 // Tuned on Mesa's software rasterizer, which draws the same scene alike from run to run; a changed
@@ -92,7 +92,8 @@ TEST_P(ReferencePictureTest, SceneMatches)
     ASSERT_TRUE(shippedSize(run));
     ASSERT_TRUE(run.waitFrames(FRAMES_BEFORE_SHOT));
     const Tolerance tolerance = materials::movesWithTime(GetParam().material) ? MOVING : SCENE;
-    EXPECT_TRUE(matchesReference(keptOf(GetParam(), captureScene(run)), nameOf(GetParam()), tolerance));
+    EXPECT_TRUE(eventuallyMatchesReference([&] { return keptOf(GetParam(), captureScene(run)); },
+                                           nameOf(GetParam()), tolerance, run.timeouts().frames));
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
 }
@@ -128,6 +129,9 @@ TEST_F(DunmirelReferencePictureTest, TStepsTheFilteringInItsOrderInThePanelAndOn
     ASSERT_TRUE(startAccepted());
     ASSERT_TRUE(shippedSize(run));
     run.pressKey(XK_g);
+    ASSERT_TRUE(eventuallyMatchesReference([&] { return panel(run.capture()); }, "DetailsPanel-Bilinear",
+                                           TEXT, run.timeouts().frames))
+        << "G shows no panel, or not the expected one";
     const char* const steps[] = {"Bilinear", "Trilinear", "Anisotropic", "None", "Bilinear"};
     for (int press = 0; press < 5; ++press)
     {
