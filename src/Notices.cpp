@@ -33,7 +33,7 @@ size_t sequenceAt(const std::string& text, size_t at)
 
 // A compiler's report spans lines; a notice is one. The overlay's text takes UTF-8 only, and a name
 // from a user's file may be anything: a byte that starts no sequence shows as "?".
-std::string oneLine(const std::string& message)
+std::string asOneLine(const std::string& message)
 {
     std::string line;
     for (size_t at = 0; at < message.size();)
@@ -53,11 +53,11 @@ void Notices::show(const std::string& key, const std::string& message)
 {
     auto entry = find(key);
     if (entry == mEntries.end())
-        entry = mEntries.insert(mEntries.end(), Entry{key, oneLine(message), nullptr});
-    else if (entry->message == oneLine(message))
+        entry = mEntries.insert(mEntries.end(), Entry{key, asOneLine(message), nullptr});
+    else if (entry->message == asOneLine(message))
         return;
     else
-        entry->message = oneLine(message);
+        entry->message = asOneLine(message);
     place(*entry);
 }
 

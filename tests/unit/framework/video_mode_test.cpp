@@ -4,7 +4,7 @@
 
 namespace
 {
-struct Case
+struct ModeCase
 {
     const char* label;
     std::string asked;
@@ -12,12 +12,12 @@ struct Case
     std::string used; // empty: the asked mode is kept
 };
 
-void PrintTo(const Case& c, std::ostream* out)
+void PrintTo(const ModeCase& c, std::ostream* out)
 {
     *out << c.label;
 }
 
-class VideoMode : public ::testing::TestWithParam<Case>
+class VideoMode : public ::testing::TestWithParam<ModeCase>
 {
 };
 
@@ -31,7 +31,7 @@ TEST_P(VideoMode, OneThatCannotBeMadeIsReplacedByOneThatFits)
 const Ogre::StringVector XVFB = {"1280 x 1024"};
 const Ogre::StringVector DESKTOP = {"1920 x 1080", "1280 x 1024", "1024 x 768", "800 x 600"};
 
-const Case CASES[] = {
+const ModeCase MODE_CASES[] = {
     {"OfferedModeIsKept", "1280 x 1024", XVFB, ""},
     {"SmallerThanTheScreenIsKept", "1024 x 768", XVFB, ""},
     {"OddSizeWithinTheScreenIsKept", "333 x 222", DESKTOP, ""},
@@ -50,6 +50,6 @@ const Case CASES[] = {
     {"NothingOfferedKeepsIt", "99999 x 99999", {}, ""},
     {"UnreadableOffersAreIgnored", "99999 x 99999", {"N/A", "1024 x 768"}, "1024 x 768"},
 };
-INSTANTIATE_TEST_SUITE_P(Table, VideoMode, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Table, VideoMode, ::testing::ValuesIn(MODE_CASES),
                          [](const auto& info) { return std::string(info.param.label); });
 } // namespace
