@@ -12,7 +12,8 @@ namespace
 // The label's caption area is its template's child, named after the label.
 const char* const CAPTION_SUFFIX = "/LabelCaption";
 // The label template's left and right borders, and room to spare beside the text.
-const Ogre::Real LABEL_MARGIN = 48;
+const Ogre::Real LABEL_BORDERS = 32;
+const Ogre::Real LABEL_MARGIN = LABEL_BORDERS + 16;
 
 // The length of the UTF-8 sequence that starts at `at`, or 0 where none does.
 size_t sequenceAt(const std::string& text, size_t at)
@@ -106,7 +107,8 @@ void Notices::place(Entry& entry)
         std::max<Ogre::Real>(mWindow->getWidth() - 2 * mTrays->getWidgetPadding(), LABEL_MARGIN);
     const Ogre::Real width = std::min(OgreBites::Widget::getCaptionWidth(text, caption) + LABEL_MARGIN, room);
     entry.label->getOverlayElement()->setWidth(width);
-    OgreBites::Widget::fitCaptionToArea(text, caption, width - LABEL_MARGIN);
+    // Cut only what does not fit between the borders.
+    OgreBites::Widget::fitCaptionToArea(text, caption, width - LABEL_BORDERS);
     mTrays->adjustTrays();
 }
 
