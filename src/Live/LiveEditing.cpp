@@ -113,7 +113,30 @@ void LiveEditing::apply(const std::string& path)
     reloadTextures(name);
 }
 
+// The materials of other scripts copied the default parameters of a program when they were read: the
+// scripts whose materials run a program defined again are read again too, each once.
 void LiveEditing::reloadScript(const std::string& name, const std::string& group)
+{
+    using Script = std::pair<std::string, std::string>;
+    std::vector<Script> toRead{{name, group}};
+    std::vector<Script> read;
+    while (!toRead.empty())
+    {
+        const Script script = toRead.back();
+        toRead.pop_back();
+        if (std::find(read.begin(), read.end(), script) != read.end())
+            continue;
+        read.push_back(script);
+        for (const Ogre::MaterialPtr& material :
+             materialsRunning(reloadOneScript(script.first, script.second)))
+        {
+            if (!material->getOrigin().empty())
+                toRead.push_back({material->getOrigin(), material->getGroup()});
+        }
+    }
+}
+
+std::vector<std::string> LiveEditing::reloadOneScript(const std::string& name, const std::string& group)
 {
     EngineMessages messages(mLog);
     const ScriptReload::Result result = mScripts.reload(name, group, mScene);
@@ -127,6 +150,7 @@ void LiveEditing::reloadScript(const std::string& name, const std::string& group
         mProblems.succeeded(name, "defined again in group " + group);
     }
     reportPrograms(result.programs, messages);
+    return result.programs;
 }
 
 void LiveEditing::reloadSources(const std::string& name)

@@ -40,6 +40,8 @@ private:
     void watchLocations();
     void apply(const std::string& path);
     void reloadScript(const std::string& name, const std::string& group);
+    // Returns the programs that the script defines now.
+    std::vector<std::string> reloadOneScript(const std::string& name, const std::string& group);
     void reloadSources(const std::string& name);
     void reloadTextures(const std::string& name);
     void reportPrograms(const std::vector<std::string>& programs, const EngineMessages& messages);

@@ -213,6 +213,19 @@ TEST_F(LiveEditingTest, ASavedScriptDefinesItsMaterialsAgainAndSaysWhereItIsWron
     quit();
 }
 
+TEST_F(LiveEditingTest, ASavedProgramScriptReachesTheMaterialsOfOtherScripts)
+{
+    useLiveMaterial("Live/Param");
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(shows(RED));
+
+    const std::string script = readFile(media() / "Live.program");
+    writeFile(media() / "Live.program", replaced(script, "colour float4 1 0 0 1", "colour float4 0 1 1 1"));
+    EXPECT_TRUE(shows(CYAN)) << "the program's new default colour does not reach the material";
+    EXPECT_EQ(run.err(), "");
+    quit();
+}
+
 TEST_F(LiveEditingTest, TheSelectionFileSwitchesTheMaterialAndNamesOneThatIsMissing)
 {
     useLiveMaterial("Live/Plain");
