@@ -32,17 +32,18 @@ struct KeyMove
     bool (*moved)(const View& before, const View& now);
 };
 
-// Back first: on a loaded machine a frame can take long enough for one step forward from the start to
-// carry the camera into the head, which then no longer shows; from farther back there is room.
+// On a loaded machine one frame can take long enough for a single step to carry the camera far: into the
+// head from the start, or the head out of view sideways when near. So the camera flies back first, the
+// sideways steps come while it is far, and forward comes last.
 const KeyMove KEY_MOVES[] = {
     {"S flies back: the head shrinks", XK_s,
      [](const View& b, const View& n) { return n.pixels < b.pixels * (1 - GROWTH); }},
-    {"W flies forward: the head grows", XK_w,
-     [](const View& b, const View& n) { return n.pixels > b.pixels * (1 + GROWTH); }},
     {"A flies left: the head moves right", XK_a,
      [](const View& b, const View& n) { return n.x > b.x + SHIFT; }},
     {"D flies right: the head moves left", XK_d,
      [](const View& b, const View& n) { return n.x < b.x - SHIFT; }},
+    {"W flies forward: the head grows", XK_w,
+     [](const View& b, const View& n) { return n.pixels > b.pixels * (1 + GROWTH); }},
 };
 } // namespace
 
@@ -52,6 +53,14 @@ TEST_F(TiskavarTest, KeysFlyAndTheMouseTurnsTheCamera)
     ASSERT_TRUE(startAccepted());
     const auto scene = [&] { return regions::scene(run.capture()); };
 
+    run.settled(scene());
+    const View start = look(run);
+    run.moveMouse(40, 0);
+    const View turned = look(run);
+    EXPECT_LT(turned.x, start.x - SHIFT) << "moving the mouse right does not turn the camera right";
+    run.moveMouse(0, 40);
+    EXPECT_LT(look(run).y, turned.y - SHIFT) << "moving the mouse down does not turn the camera down";
+
     for (const KeyMove& move : KEY_MOVES)
     {
         run.settled(scene());
@@ -59,14 +68,6 @@ TEST_F(TiskavarTest, KeysFlyAndTheMouseTurnsTheCamera)
         ASSERT_GT(before.pixels, 0) << "the head is out of view before: " << move.what;
         EXPECT_TRUE(run.holdKeyUntil(move.key, [&] { return move.moved(before, look(run)); })) << move.what;
     }
-
-    run.settled(scene());
-    const View before = look(run);
-    run.moveMouse(40, 0);
-    const View turned = look(run);
-    EXPECT_LT(turned.x, before.x - SHIFT) << "moving the mouse right does not turn the camera right";
-    run.moveMouse(0, 40);
-    EXPECT_LT(look(run).y, turned.y - SHIFT) << "moving the mouse down does not turn the camera down";
 
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
