@@ -63,3 +63,20 @@ TEST_F(TiskavarTest, EscapeCancelsTheDialogAndReturnAcceptsIt)
     again.pressKey(XK_Escape);
     EXPECT_TRUE(again.waitForExit().exitedWith(0));
 }
+
+// On a desktop the dialog takes the focus that the window manager gives it, and its keys work there.
+TEST_F(TiskavarTest, OnADesktopTheDialogTakesTheFocusAndItsKeys)
+{
+    run.useWindowManager();
+    run.start();
+    const auto dialog = run.waitForDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(waitUntil([&] { return run.x().hasFocus(*dialog); }, run.timeouts().window))
+        << "the dialog did not take the focus";
+    run.input().keyDown(XK_Return);
+    std::this_thread::sleep_for(milliseconds(50));
+    run.input().keyUp(XK_Return);
+    EXPECT_NO_THROW(run.waitForRenderWindow());
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
