@@ -110,24 +110,23 @@ bool BaseApplication::setup()
 }
 
 // The engine says that a material does not exist, not what was meant; and a material that needs light
-// on a scene without any shows black without a word. Said on standard error and in the window.
+// on a scene without any shows black without a word. Said on standard error, and in the window under the
+// selection file's name, so that the next selection saved while the program runs replaces it.
 void BaseApplication::reportSceneHints()
 {
     const std::string selectionFile = "material.txt";
+    std::vector<std::string> lines;
     std::string selected;
     if (utils::MatReader::ReadQuietly(selectionFile, selected) && !selected.empty() &&
         !Ogre::MaterialManager::getSingleton().getByName(
             selected, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME))
-    {
-        const std::string line = selectionFile + ": " + hints::unknownMaterial(selected);
-        std::cerr << escapeControlBytes(line) << std::endl;
-        mNotices.show(selectionFile, line);
-    }
+        lines.push_back(selectionFile + ": " + hints::unknownMaterial(selected));
     for (const std::string& material : hints::materialsLeftDark(*mSceneMgr))
-    {
-        std::cerr << escapeControlBytes(hints::leftDark(material)) << std::endl;
-        mNotices.show(material, hints::leftDark(material));
-    }
+        lines.push_back(hints::leftDark(material));
+    for (const std::string& line : lines)
+        std::cerr << escapeControlBytes(line) << std::endl;
+    if (!lines.empty())
+        mNotices.show(selectionFile, lines.front());
 }
 
 bool BaseApplication::configure()

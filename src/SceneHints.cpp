@@ -133,19 +133,22 @@ std::string unknownMaterial(const std::string& name)
     return text;
 }
 
+bool leftDarkIn(Ogre::SceneManager& scene, const Ogre::MaterialPtr& material)
+{
+    // The engine's default stands for a material that does not exist, which is said otherwise.
+    return material && material != Ogre::MaterialManager::getSingleton().getDefaultMaterial() &&
+           unlit(scene) && needsLight(material);
+}
+
 std::vector<std::string> materialsLeftDark(Ogre::SceneManager& scene)
 {
     std::vector<std::string> dark;
-    if (!unlit(scene))
-        return dark;
     for (const auto& object : scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))
     {
         for (const Ogre::SubEntity* part : static_cast<Ogre::Entity*>(object.second)->getSubEntities())
         {
-            // The engine's default stands for a material that does not exist, which is said otherwise.
             const Ogre::MaterialPtr& material = part->getMaterial();
-            if (material != Ogre::MaterialManager::getSingleton().getDefaultMaterial() &&
-                needsLight(material) &&
+            if (leftDarkIn(scene, material) &&
                 std::find(dark.begin(), dark.end(), material->getName()) == dark.end())
                 dark.push_back(material->getName());
         }

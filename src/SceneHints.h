@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OgreMaterial.h>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ std::string unknownMaterial(const std::string& name);
 // The materials that the scene's entities show which need light (lit passes in the technique the engine
 // uses) where the scene has no light and black ambient light: they show black. Each named once.
 std::vector<std::string> materialsLeftDark(Ogre::SceneManager& scene);
+
+// Whether `material` shows black in `scene` for want of light.
+bool leftDarkIn(Ogre::SceneManager& scene, const Ogre::MaterialPtr& material);
 
 // The line that says so of one of them.
 std::string leftDark(const std::string& material);

@@ -58,17 +58,16 @@ void MaterialSelection::start(Ogre::SceneManager& scene)
 void MaterialSelection::reload(Problems& problems)
 {
     const std::string selected = utils::MatReader::Read(mFile);
-    Ogre::MaterialPtr material = selected.empty() ? nullptr : materialNamed(selected);
-    if (!material)
-    {
-        problems.failed(mFile, hints::unknownMaterial(selected));
-        material = Ogre::MaterialManager::getSingleton().getDefaultMaterial();
-    }
-    else
-    {
-        problems.succeeded(mFile, "shows " + selected);
-    }
+    const Ogre::MaterialPtr material = selected.empty() ? nullptr : materialNamed(selected);
     for (Ogre::SubEntity* part : mParts)
-        part->setMaterial(material);
+        part->setMaterial(material ? material : Ogre::MaterialManager::getSingleton().getDefaultMaterial());
+
+    // Asked once the parts show it: the technique that the engine uses is known once it is loaded.
+    if (!material)
+        problems.failed(mFile, hints::unknownMaterial(selected));
+    else if (!mParts.empty() && hints::leftDarkIn(*mParts.front()->getParent()->_getManager(), material))
+        problems.failed(mFile, hints::leftDark(selected));
+    else
+        problems.succeeded(mFile, "shows " + selected);
 }
 } // namespace live

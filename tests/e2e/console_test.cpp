@@ -2,6 +2,8 @@
 // cannot show.
 #include "ProgramTest.h"
 
+#include "Wait.h"
+
 #include <X11/keysym.h>
 
 using namespace e2e;
@@ -74,4 +76,26 @@ INSTANTIATE_TEST_SUITE_P(
              "Material \"Demo/LitTiles\" needs light, but this scene has no light and black ambient "
              "light: it shows black\n"}),
     [](const ::testing::TestParamInfo<Hint>& info) { return std::string(info.param.name); });
+
+// A hint from the start goes once another material is saved into material.txt, and a material saved there
+// that needs light gets the same hint.
+TEST_F(HintTest, FollowsTheMaterialSavedWhileTheProgramRuns)
+{
+    const std::string needsLight = "Material \"Demo/LitTiles\" needs light";
+    run.folder().write("material.txt", "Demo/LitTiles");
+    ASSERT_TRUE(startAccepted());
+    ASSERT_GT(noticePixels(run), 100) << "no message in the window";
+
+    run.folder().write("material.txt", "Demo/ToonRim");
+    EXPECT_TRUE(waitUntil([&] { return noticePixels(run) == 0; }, run.timeouts().frames)) << "the hint stays";
+
+    const size_t before = run.err().size();
+    run.folder().write("material.txt", "Demo/SunlitWater");
+    EXPECT_TRUE(waitUntil([&] { return noticePixels(run) > 100; }, run.timeouts().frames)) << "no hint";
+    EXPECT_TRUE(contains(run.err().substr(before), "material.txt: Material \"Demo/SunlitWater\" needs light"))
+        << run.err();
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+    EXPECT_TRUE(contains(run.err(), needsLight)) << run.err();
+}
 } // namespace
