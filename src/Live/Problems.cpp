@@ -1,5 +1,6 @@
 #include "Problems.h"
 
+#include "ControlBytes.h"
 #include "EngineLog.h"
 #include "Notices.h"
 
@@ -12,7 +13,7 @@ namespace live
 void Problems::failed(const std::string& file, const std::string& what)
 {
     const std::string line = file + ": " + what;
-    std::cerr << line << std::endl;
+    std::cerr << escapeControlBytes(line) << std::endl;
     mNotices.show(file, line);
 }
 

@@ -243,6 +243,10 @@ TEST_F(LiveEditingTest, TheSelectionFileSwitchesTheMaterialAndNamesOneThatIsMiss
     EXPECT_TRUE(
         waitUntil([&] { return captureScene(run).countNear(GREEN, TOLERANCE) == 0; }, run.timeouts().frames));
 
+    // A name with a terminal's control bytes in it reaches the console escaped.
+    run.folder().write("material.txt", "Live/\x1b[2JNope");
+    EXPECT_TRUE(saysOnError("material.txt: no material named \"Live/\\x1b[2JNope\"\n"));
+
     run.folder().write("material.txt", "Live/Plain");
     EXPECT_TRUE(shows(RED));
     EXPECT_TRUE(noticeGone());
