@@ -107,7 +107,9 @@ std::vector<std::string> closestNames(const std::string& name, const std::vector
     for (const std::string& candidate : candidates)
     {
         // A name without its group's prefix ("LitTiles" for "Demo/LitTiles") is as close as a slip.
-        const bool lacksPrefix = Ogre::StringUtil::endsWith(candidate, "/" + name, false) && !name.empty();
+        const std::string tail = "/" + name;
+        const bool lacksPrefix = !name.empty() && candidate.size() > tail.size() &&
+                                 candidate.compare(candidate.size() - tail.size(), tail.size(), tail) == 0;
         const size_t distance = lacksPrefix ? 1 : editDistance(name, candidate);
         if (distance <= within && candidate != name)
             close.emplace_back(distance, candidate);
