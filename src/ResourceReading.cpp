@@ -4,16 +4,23 @@
 
 #include <OgreArchive.h>
 
+namespace
+{
+// The first location that holds `file`, searched as the engine does: `group` first, then every group.
+// Asked while the engine opens the file, so it throws nothing, whatever the group.
 std::string locationOf(const std::string& file, const std::string& group)
 {
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    const std::string& owner =
-        groups.resourceExists(group, file) ? group : groups.findGroupContainingResource(file);
-    for (const auto& location : groups.getResourceLocationList(owner))
-        if (location.archive->exists(file))
-            return location.archive->getName();
+    Ogre::StringVector order = groups.getResourceGroups();
+    if (groups.resourceGroupExists(group))
+        order.insert(order.begin(), group);
+    for (const std::string& searched : order)
+        for (const auto& location : groups.getResourceLocationList(searched))
+            if (location.archive->exists(file))
+                return location.archive->getName();
     return {};
 }
+} // namespace
 
 std::string ResourceReading::unfinished() const
 {

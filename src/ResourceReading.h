@@ -32,6 +32,3 @@ private:
     std::string mFile;
     std::string mLocation;
 };
-
-// The location of `group` that provides `file`: the first that holds it, as the engine searches them.
-std::string locationOf(const std::string& file, const std::string& group);
