@@ -99,6 +99,19 @@ void LiveEditing::apply(const std::string& path)
     if (!std::filesystem::exists(path, unknown))
         return;
     const std::string name = nameOf(path);
+    // What a user saves must never end the session: whatever the engine throws is said like any failure.
+    try
+    {
+        reload(path, name);
+    }
+    catch (const Ogre::Exception& e)
+    {
+        mProblems.failed(name, e.getDescription());
+    }
+}
+
+void LiveEditing::reload(const std::string& path, const std::string& name)
+{
     if (folderPart(path) == WORKING_FOLDER && name == SELECTION_FILE)
         mSelection.reload(mProblems);
     const Folder* folder = folderOf(path);

@@ -39,6 +39,7 @@ private:
 
     void watchLocations();
     void apply(const std::string& path);
+    void reload(const std::string& path, const std::string& name);
     void reloadScript(const std::string& name, const std::string& group);
     // Returns the programs that the script defines now.
     std::vector<std::string> reloadOneScript(const std::string& name, const std::string& group);

@@ -2,6 +2,7 @@
 
 #include "Dependents.h"
 
+#include <OgreArchive.h>
 #include <OgreEntity.h>
 #include <OgreGpuProgramManager.h>
 #include <OgreHighLevelGpuProgramManager.h>
@@ -90,6 +91,19 @@ void rebindEntities(Ogre::SceneManager& scene, const std::vector<std::string>& m
         }
     }
 }
+// The group knows the files that its folders held when it was made; a script saved there since is opened
+// from the folder that holds it.
+Ogre::DataStreamPtr openScript(const std::string& file, const std::string& group)
+{
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    Ogre::DataStreamPtr text = groups.openResource(file, group, nullptr, false);
+    for (const auto& location : groups.getResourceLocationList(group))
+    {
+        if (!text && location.archive->exists(file))
+            text = location.archive->open(file);
+    }
+    return text;
+}
 } // namespace
 
 ScriptReload::Result ScriptReload::reload(const std::string& file, const std::string& group,
@@ -104,12 +118,19 @@ ScriptReload::Result ScriptReload::reload(const std::string& file, const std::st
     Ogre::ScriptCompilerManager& compiler = Ogre::ScriptCompilerManager::getSingleton();
     Ogre::ScriptCompilerListener* previous = compiler.getListener();
     compiler.setListener(this);
-    Ogre::DataStreamPtr text =
-        Ogre::ResourceGroupManager::getSingleton().openResource(file, group, nullptr, false);
-    if (text)
-        compiler.parseScript(text, group);
-    else
-        mErrors.push_back("cannot be read");
+    Ogre::DataStreamPtr text = openScript(file, group);
+    try
+    {
+        if (text)
+            compiler.parseScript(text, group);
+        else
+            mErrors.push_back("cannot be read");
+    }
+    catch (const Ogre::Exception& e)
+    {
+        // A name that another script defines already, for one: the compiler stops where it stands.
+        mErrors.push_back(e.getDescription());
+    }
     compiler.setListener(previous);
 
     Result result{mErrors, programsDefinedBy(file, group)};

@@ -210,6 +210,19 @@ TEST_F(LiveEditingTest, ASavedScriptDefinesItsMaterialsAgainAndSaysWhereItIsWron
     writeFile(media() / "Live.material", script);
     EXPECT_TRUE(shows(RED));
     EXPECT_TRUE(noticeGone());
+
+    // A script that the folder did not hold at start: first one that defines the names of another again.
+    writeFile(media() / "New.material", script);
+    EXPECT_TRUE(saysOnError("New.material: "));
+    EXPECT_TRUE(run.waitFrames(5)) << "a script defining names that exist ends the program";
+    writeFile(media() / "New.material",
+              "material Live/New\n{\n    technique\n    {\n        pass\n        {\n"
+              "            lighting off\n            texture_unit\n            {\n"
+              "                colour_op_ex source1 src_manual src_current 1 0 1\n            }\n"
+              "        }\n    }\n}\n");
+    run.folder().write("material.txt", "Live/New");
+    EXPECT_TRUE(shows(MAGENTA)) << "a new script's material does not show";
+    EXPECT_TRUE(noticeGone());
     quit();
 }
 
