@@ -5,6 +5,7 @@
 #include "EngineLog.h"
 #include "InputOptions.h"
 #include "MediaLocations.h"
+#include "PointerEntry.h"
 #include "ResourceLocationCheck.h"
 #include "ResourceReading.h"
 #include "SceneHints.h"
@@ -247,6 +248,8 @@ void BaseApplication::createFrameListener()
     mMouse = static_cast<OIS::Mouse*>(mInputManager->createInputObject(OIS::OISMouse, true, ""));
     mMouse->setEventCallback(this);
     mKeyboard->setEventCallback(this);
+    if (!mWindow->isFullScreen())
+        mPointerEntry = std::make_unique<PointerEntry>(*mWindow);
 
     windowResized(mWindow);
     OgreBites::WindowEventUtilities::addWindowEventListener(mWindow, this);

@@ -18,6 +18,7 @@ class EngineLog;
 class MediaPrecedence;
 class ResourceReading;
 class SolidOverlay;
+class PointerEntry;
 
 // The application object of every program: go() runs the set-up steps in a fixed order, then the render
 // loop. A program derives one scene class and fills in createScene(); every other step has a default.
@@ -89,6 +90,8 @@ protected:
     std::unique_ptr<EngineLog> mLog;
     Ogre::OverlaySystem* mOverlaySystem;
     std::unique_ptr<SolidOverlay> mSolidOverlay;
+    // In a window only: the first move after the pointer comes back into it does not turn the camera.
+    std::unique_ptr<PointerEntry> mPointerEntry;
     std::unique_ptr<MediaPrecedence> mPrecedence;
     std::unique_ptr<ResourceReading> mReading;
 

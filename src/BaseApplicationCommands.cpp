@@ -2,6 +2,7 @@
 #include "BaseApplication.h"
 
 #include "InputBridge.h"
+#include "PointerEntry.h"
 #include "RenderSettings.h"
 
 #include <filesystem>
@@ -45,6 +46,9 @@ bool BaseApplication::mouseMoved(const OIS::MouseEvent& arg)
 {
     const OgreBites::MouseMotionEvent motion = InputBridge::toMotionEvent(arg);
     if (mTrayMgr->mouseMoved(motion))
+        return true;
+    // The move that brings the pointer back into the window measures from where it left.
+    if (mPointerEntry && mPointerEntry->entered())
         return true;
     mCameraMan->mouseMoved(motion);
     // The input library reports the wheel as a third axis of the motion.

@@ -108,3 +108,30 @@ TEST_F(TiskavarTest, ThePanelsCameraRowsFollowTheCamera)
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
 }
+
+// In a window the pointer comes and goes: coming back in at another place than where it left does not
+// swing the camera round, and the mouse turns it again from there.
+TEST_F(TiskavarTest, ThePointerComingBackIntoTheWindowDoesNotTurnTheCamera)
+{
+    useTestMaterial("E2E/FlatRed");
+    ASSERT_TRUE(startAccepted());
+    const Geometry window = run.x().geometry(run.window());
+    const auto scene = [&] { return regions::scene(run.capture()); };
+    run.settled(scene());
+    const View before = look(run);
+    ASSERT_GT(before.pixels, 0);
+
+    run.input().moveTo(window.x + window.width + 100, window.y + window.height + 100);
+    ASSERT_TRUE(run.waitFrames(5));
+    run.input().moveTo(window.x + window.width / 4, window.y + window.height / 4);
+    ASSERT_TRUE(run.waitFrames(5));
+    run.settled(scene());
+    const View back = look(run);
+    EXPECT_NEAR(back.x, before.x, SHIFT) << "the camera turned as the pointer came back";
+    EXPECT_NEAR(back.y, before.y, SHIFT) << "the camera turned as the pointer came back";
+
+    run.moveMouse(40, 0);
+    EXPECT_LT(look(run).x, back.x - SHIFT) << "the mouse no longer turns the camera once the pointer is back";
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
