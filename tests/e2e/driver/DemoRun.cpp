@@ -105,6 +105,22 @@ void DemoRun::cancel()
     clickInDialog(demo::CANCEL_X, demo::CANCEL_Y);
 }
 
+std::optional<std::pair<int, int>> DemoRun::pointOutside(const Geometry& window) const
+{
+    XDisplay* display = mClient->raw();
+    const int right = DisplayWidth(display, DefaultScreen(display)) - 1;
+    const int bottom = DisplayHeight(display, DefaultScreen(display)) - 1;
+    for (const auto& corner : {std::make_pair(right, bottom), std::make_pair(0, bottom),
+                               std::make_pair(right, 0), std::make_pair(0, 0)})
+    {
+        const bool inside = corner.first >= window.x && corner.first < window.x + window.width &&
+                            corner.second >= window.y && corner.second < window.y + window.height;
+        if (!inside)
+            return corner;
+    }
+    return std::nullopt;
+}
+
 WindowId DemoRun::waitForRenderWindow()
 {
     const auto window =
@@ -114,7 +130,11 @@ WindowId DemoRun::waitForRenderWindow()
     mWindow = *window;
     mFrames = std::make_unique<FrameCounter>(mClient->raw(), mWindow);
     // As a user's hand on the mouse: the pointer over the window, where its motion reaches the program.
+    // It comes in from outside, as a hand would: a jump across the window would be a turn of the camera,
+    // should the program already be listening on a slow machine, while coming in turns nothing.
     const Geometry g = mClient->geometry(mWindow);
+    if (const auto outside = pointOutside(g))
+        mInput.moveTo(outside->first, outside->second);
     mInput.moveTo(g.x + g.width / 2, g.y + g.height / 2);
     // The window is mapped before set-up ends; input and overlay exist once frames are coming.
     if (!waitFrames(FRAMES_UNTIL_SHOWN))

@@ -104,6 +104,8 @@ private:
     Launch launch(const std::vector<std::string>& wrapper, const std::string& outputName) const;
     // Waits for the dialog and clicks at (x, y) in it; throws if no dialog appears.
     void clickInDialog(int x, int y);
+    // A corner of the screen that `window` does not cover, if any.
+    std::optional<std::pair<int, int>> pointOutside(const Geometry& window) const;
 
     // Declared in the order of need: destruction ends the program before the X server goes.
     Timeouts mTimeouts;
