@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const char* const PROGRAMS[] = {"Dunmirel", "Halvexa", "Brelloq", "Tiskavar"};
-
 struct WindowSize
 {
     int width, height;

@@ -15,8 +15,6 @@
 
 namespace
 {
-const char* const PROGRAMS[] = {"Dunmirel", "Halvexa", "Brelloq", "Tiskavar"};
-
 const Variant VARIANTS[] = {PROGRAM_VARIANT, OVERLAY_OFF_VARIANT, BARE_VARIANT};
 const size_t PROGRAM = 0, OVERLAY_OFF = 1, BARE = 2;
 const size_t VARIANT_COUNT = sizeof(VARIANTS) / sizeof(VARIANTS[0]);
