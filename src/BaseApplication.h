@@ -7,9 +7,9 @@
 #include <OgreTrays.h>
 #include <OgreWindowEventUtilities.h>
 
-#include "CameraRows.h"
 #include "Live/LiveEditing.h"
-#include "Notices.h"
+#include "Overlay/CameraRows.h"
+#include "Overlay/Notices.h"
 
 #include <memory>
 #include <string>

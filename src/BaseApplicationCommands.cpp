@@ -1,8 +1,8 @@
 // The keyboard commands, and the hand-over of all other input to the overlay and the camera man.
 #include "BaseApplication.h"
 
+#include "Desktop/PointerEntry.h"
 #include "InputBridge.h"
-#include "PointerEntry.h"
 #include "RenderSettings.h"
 
 #include <filesystem>

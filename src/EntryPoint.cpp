@@ -1,6 +1,6 @@
 #include "EntryPoint.h"
 
-#include "ControlBytes.h"
+#include "Log/ControlBytes.h"
 
 #include <OgreLogManager.h>
 

@@ -1,4 +1,4 @@
-#include "DesktopIdentity.h"
+#include "Desktop/DesktopIdentity.h"
 
 #include <OgreRenderWindow.h>
 

@@ -1,4 +1,4 @@
-#include "InputOptions.h"
+#include "Desktop/InputOptions.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "PointerEntry.h"
+#include "Desktop/PointerEntry.h"
 
 #include <OgreRenderWindow.h>
 

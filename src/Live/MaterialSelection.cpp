@@ -1,7 +1,7 @@
 #include "MaterialSelection.h"
 
 #include "Problems.h"
-#include "SceneHints.h"
+#include "Resources/SceneHints.h"
 #include "Utils/MatReader.h"
 
 #include <OgreEntity.h>

@@ -1,8 +1,8 @@
 #include "Problems.h"
 
-#include "ControlBytes.h"
-#include "EngineLog.h"
-#include "Notices.h"
+#include "Log/ControlBytes.h"
+#include "Log/EngineLog.h"
+#include "Overlay/Notices.h"
 
 #include <OgreLogManager.h>
 

@@ -1,4 +1,4 @@
-#include "ControlBytes.h"
+#include "Log/ControlBytes.h"
 
 namespace
 {

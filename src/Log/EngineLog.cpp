@@ -1,6 +1,6 @@
-#include "EngineLog.h"
+#include "Log/EngineLog.h"
 
-#include "ControlBytes.h"
+#include "Log/ControlBytes.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LogFile.h"
+#include "Log/LogFile.h"
 
 #include <OgreLog.h>
 #include <OgreLogManager.h>

@@ -1,4 +1,4 @@
-#include "FileWrite.h"
+#include "Log/FileWrite.h"
 
 #include <unistd.h>
 

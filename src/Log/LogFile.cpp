@@ -1,7 +1,7 @@
-#include "LogFile.h"
+#include "Log/LogFile.h"
 
-#include "ControlBytes.h"
-#include "FileWrite.h"
+#include "Log/ControlBytes.h"
+#include "Log/FileWrite.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "CameraRows.h"
+#include "Overlay/CameraRows.h"
 
 #include <OgreStringConverter.h>
 

@@ -1,4 +1,4 @@
-#include "Notices.h"
+#include "Overlay/Notices.h"
 
 #include <OgreOverlayManager.h>
 #include <OgreRenderTarget.h>

@@ -1,4 +1,4 @@
-#include "SolidOverlay.h"
+#include "Overlay/SolidOverlay.h"
 
 #include <OgreRenderQueue.h>
 

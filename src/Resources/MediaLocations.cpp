@@ -1,4 +1,4 @@
-#include "MediaLocations.h"
+#include "Resources/MediaLocations.h"
 
 #include <OgreConfigFile.h>
 

@@ -1,6 +1,6 @@
-#include "ResourceLocationCheck.h"
+#include "Resources/ResourceLocationCheck.h"
 
-#include "ControlBytes.h"
+#include "Log/ControlBytes.h"
 
 #include <filesystem>
 #include <iostream>

@@ -1,6 +1,6 @@
-#include "ResourceReading.h"
+#include "Resources/ResourceReading.h"
 
-#include "MediaLocations.h"
+#include "Resources/MediaLocations.h"
 
 #include <OgreArchive.h>
 

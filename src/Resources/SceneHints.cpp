@@ -1,4 +1,4 @@
-#include "SceneHints.h"
+#include "Resources/SceneHints.h"
 
 #include <OgreEntity.h>
 #include <OgreGpuProgramParams.h>

@@ -1,4 +1,4 @@
-#include "DialogLayout.h"
+#include "Settings/DialogLayout.h"
 
 namespace dialog
 {

@@ -1,4 +1,4 @@
-#include "SettingsChoices.h"
+#include "Settings/SettingsChoices.h"
 
 #include <OgreRenderSystem.h>
 

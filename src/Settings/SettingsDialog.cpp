@@ -1,7 +1,7 @@
-#include "SettingsDialog.h"
+#include "Settings/SettingsDialog.h"
 
-#include "DialogLayout.h"
-#include "SettingsChoices.h"
+#include "Settings/DialogLayout.h"
+#include "Settings/SettingsChoices.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

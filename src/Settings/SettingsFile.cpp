@@ -1,6 +1,6 @@
-#include "SettingsFile.h"
+#include "Settings/SettingsFile.h"
 
-#include "FileWrite.h"
+#include "Log/FileWrite.h"
 
 #include <OgreRenderSystem.h>
 

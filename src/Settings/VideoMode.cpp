@@ -1,6 +1,6 @@
-#include "VideoMode.h"
+#include "Settings/VideoMode.h"
 
-#include "ControlBytes.h"
+#include "Log/ControlBytes.h"
 
 #include <algorithm>
 #include <iostream>

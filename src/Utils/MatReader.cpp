@@ -1,6 +1,6 @@
 #include "MatReader.h"
 
-#include "ControlBytes.h"
+#include "Log/ControlBytes.h"
 
 #include <filesystem>
 #include <fstream>

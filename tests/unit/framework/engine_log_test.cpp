@@ -1,4 +1,4 @@
-#include "EngineLog.h"
+#include "Log/EngineLog.h"
 
 #include "TempFolder.h"
 

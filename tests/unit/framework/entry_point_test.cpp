@@ -1,6 +1,6 @@
 #include "EntryPoint.h"
 
-#include "EngineLog.h"
+#include "Log/EngineLog.h"
 #include "TempFolder.h"
 
 #include <OISException.h>

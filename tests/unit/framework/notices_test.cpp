@@ -1,6 +1,6 @@
 #include "FakeWindow.h"
 #include "HeadlessEngine.h"
-#include "Notices.h"
+#include "Overlay/Notices.h"
 
 #include <OgreOverlaySystem.h>
 #include <OgreTextureManager.h>

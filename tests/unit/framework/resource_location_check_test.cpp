@@ -1,4 +1,4 @@
-#include "ResourceLocationCheck.h"
+#include "Resources/ResourceLocationCheck.h"
 
 #include "TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "BaseApplication.h"
 #include "HeadlessEngine.h"
-#include "MediaLocations.h"
+#include "Resources/MediaLocations.h"
 
 #include <OgreArchiveFactory.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "DialogLayout.h"
-#include "SettingsChoices.h"
+#include "Settings/DialogLayout.h"
+#include "Settings/SettingsChoices.h"
 
 #include <gtest/gtest.h>
 

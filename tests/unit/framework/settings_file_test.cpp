@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "Settings/SettingsFile.h"
 
 #include "TempFolder.h"
 

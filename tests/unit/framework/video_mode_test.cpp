@@ -1,4 +1,4 @@
-#include "VideoMode.h"
+#include "Settings/VideoMode.h"
 
 #include <gtest/gtest.h>
 
