@@ -72,6 +72,9 @@ TEST_F(TiskavarTest, ResizedWindowShowsTheSameViewAtItsNewSize)
     // Half the width and height: a quarter of the pixels.
     EXPECT_NEAR(run.capture().countNear(FLAT_RED) / before, 0.25, 0.03);
 
+    // The window has shrunk from under the pointer, and without a window manager the keys go where it is.
+    const Geometry resized = run.x().geometry(run.window());
+    run.input().moveTo(resized.x + resized.width / 2, resized.y + resized.height / 2);
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
 }
