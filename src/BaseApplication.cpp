@@ -243,13 +243,14 @@ void BaseApplication::createFrameListener()
     size_t windowHnd = 0;
     mWindow->getCustomAttribute("WINDOW", &windowHnd);
     OIS::ParamList pl = inputParameters(windowHnd, mWindow->isFullScreen());
+    // Listening before the input library does, so that no crossing it hears can have gone unheard here.
+    if (!mWindow->isFullScreen())
+        mPointerEntry = std::make_unique<PointerEntry>(*mWindow);
     mInputManager = OIS::InputManager::createInputSystem(pl);
     mKeyboard = static_cast<OIS::Keyboard*>(mInputManager->createInputObject(OIS::OISKeyboard, true, ""));
     mMouse = static_cast<OIS::Mouse*>(mInputManager->createInputObject(OIS::OISMouse, true, ""));
     mMouse->setEventCallback(this);
     mKeyboard->setEventCallback(this);
-    if (!mWindow->isFullScreen())
-        mPointerEntry = std::make_unique<PointerEntry>(*mWindow);
 
     windowResized(mWindow);
     OgreBites::WindowEventUtilities::addWindowEventListener(mWindow, this);
