@@ -105,6 +105,8 @@ bool BaseApplication::setup()
     createResourceListener();
     loadResources();
     createScene();
+    // Read once more, quietly, for what the scene shows: the hints and the live editing start from it.
+    utils::MatReader::ReadQuietly(live::SELECTION_FILE, mStartSelection);
     reportSceneHints();
     createFrameListener();
     return true;
@@ -115,17 +117,16 @@ bool BaseApplication::setup()
 // selection file's name, so that the next selection saved while the program runs replaces it.
 void BaseApplication::reportSceneHints()
 {
-    const std::string selectionFile = "material.txt";
+    const std::string selectionFile = live::SELECTION_FILE;
     std::vector<std::string> lines;
-    std::string selected;
-    if (utils::MatReader::ReadQuietly(selectionFile, selected) && !selected.empty() &&
+    if (!mStartSelection.empty() &&
         !Ogre::MaterialManager::getSingleton().getByName(
-            selected, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME))
-        lines.push_back(selectionFile + ": " + hints::unknownMaterial(selected));
+            mStartSelection, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME))
+        lines.push_back(selectionFile + ": " + hints::unknownMaterial(mStartSelection));
     for (const std::string& material : hints::materialsLeftDark(*mSceneMgr))
         lines.push_back(hints::leftDark(material));
     for (const std::string& line : lines)
-        std::cerr << escapeControlBytes(line) << std::endl;
+        printEscapedLine(line);
     if (!lines.empty())
         mNotices.show(selectionFile, lines.front());
 }
@@ -202,7 +203,7 @@ void BaseApplication::setupResources()
     }
     mPrecedence = std::make_unique<MediaPrecedence>(searchOrder);
     for (const std::string& line : mPrecedence->report())
-        std::cerr << escapeControlBytes(line) << std::endl;
+        printEscapedLine(line);
 }
 
 // The engine's message for a file it cannot read names neither the file nor where it came from.
@@ -266,7 +267,7 @@ void BaseApplication::createFrameListener()
     mNotices.attach(mTrayMgr, mWindow);
     mSolidOverlay = std::make_unique<SolidOverlay>(mCamera);
     mSceneMgr->addRenderQueueListener(mSolidOverlay.get());
-    mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get());
+    mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get(), mStartSelection);
 
     mRoot->addFrameListener(this);
 }

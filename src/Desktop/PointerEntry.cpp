@@ -1,22 +1,17 @@
 #include "Desktop/PointerEntry.h"
 
-#include <OgreRenderWindow.h>
-
-#include <X11/Xlib.h>
+#include "Desktop/X11Window.h"
 
 PointerEntry::PointerEntry(Ogre::RenderWindow& window)
 {
-    Display* engineDisplay = nullptr;
-    Window handle = 0;
-    window.getCustomAttribute("XDISPLAY", &engineDisplay);
-    window.getCustomAttribute("WINDOW", &handle);
-    if (!engineDisplay || !handle)
+    const X11Window engine = x11WindowOf(window);
+    if (!engine)
         return;
     // Event masks are kept per client, so this one adds to what the engine and the input library select.
-    mDisplay = XOpenDisplay(DisplayString(engineDisplay));
+    mDisplay = XOpenDisplay(DisplayString(engine.display));
     if (!mDisplay)
         return;
-    XSelectInput(mDisplay, handle, EnterWindowMask);
+    XSelectInput(mDisplay, engine.handle, EnterWindowMask);
     XFlush(mDisplay);
 }
 

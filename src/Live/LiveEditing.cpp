@@ -15,7 +15,6 @@ namespace live
 namespace
 {
 const char* const WORKING_FOLDER = ".";
-const char* const SELECTION_FILE = "material.txt";
 
 std::string nameOf(const std::string& path)
 {
@@ -43,11 +42,12 @@ std::string compilerWords(const std::string& line, const std::string& source)
 }
 } // namespace
 
-LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log)
+LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log,
+                         const std::string& selected)
     : mScene(scene), mLog(log), mProblems(notices), mSelection(SELECTION_FILE)
 {
     watchLocations();
-    mSelection.start(scene);
+    mSelection.start(scene, selected);
 }
 
 void LiveEditing::watchLocations()

@@ -39,10 +39,8 @@ bool showsSelection(Ogre::SubEntity& part, const std::string& selected, bool sel
 }
 } // namespace
 
-void MaterialSelection::start(Ogre::SceneManager& scene)
+void MaterialSelection::start(Ogre::SceneManager& scene, const std::string& selected)
 {
-    std::string selected;
-    utils::MatReader::ReadQuietly(mFile, selected);
     const bool exists = !selected.empty() && materialNamed(selected);
     mParts.clear();
     for (const auto& object : scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))

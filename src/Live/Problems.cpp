@@ -6,14 +6,12 @@
 
 #include <OgreLogManager.h>
 
-#include <iostream>
-
 namespace live
 {
 void Problems::failed(const std::string& file, const std::string& what)
 {
     const std::string line = file + ": " + what;
-    std::cerr << escapeControlBytes(line) << std::endl;
+    printEscapedLine(line);
     mNotices.show(file, line);
 }
 

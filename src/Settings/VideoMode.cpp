@@ -46,11 +46,14 @@ std::vector<Offered> readable(const Ogre::StringVector& offered)
     return modes;
 }
 
+bool smaller(const Offered& a, const Offered& b)
+{
+    return a.size.area() < b.size.area();
+}
+
 const Offered& largest(const std::vector<Offered>& modes)
 {
-    return *std::max_element(modes.begin(), modes.end(),
-                             [](const Offered& a, const Offered& b)
-                             { return a.size.area() < b.size.area(); });
+    return *std::max_element(modes.begin(), modes.end(), smaller);
 }
 
 const Offered& largestWithin(const std::vector<Offered>& modes, const Size& asked)
@@ -61,9 +64,7 @@ const Offered& largestWithin(const std::vector<Offered>& modes, const Size& aske
             best = &mode;
     if (best)
         return *best;
-    return *std::min_element(modes.begin(), modes.end(),
-                             [](const Offered& a, const Offered& b)
-                             { return a.size.area() < b.size.area(); });
+    return *std::min_element(modes.begin(), modes.end(), smaller);
 }
 } // namespace
 
