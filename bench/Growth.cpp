@@ -51,9 +51,9 @@ GrowthLine bySize(const std::string& program, int runs)
 // The head's folder of the benchmark's media lists in place of the generated media.
 std::function<void(e2e::RunFolder&)> withHeadOf(const fs::path& media)
 {
-    return [media](e2e::RunFolder& folder)
+    const fs::path generated = fs::canonical(BENCH_GENERATED_MEDIA_DIR);
+    return [media, generated](e2e::RunFolder& folder)
     {
-        const fs::path generated = fs::canonical(BENCH_GENERATED_MEDIA_DIR);
         folder.removeResourceLocations(
             [&](const fs::path& location)
             { return fs::exists(location) && fs::canonical(location) == generated; });

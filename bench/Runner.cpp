@@ -16,17 +16,21 @@ const e2e::Timeouts TIMEOUTS{e2e::milliseconds(60000), e2e::milliseconds(60000),
 
 std::string engineLog;
 
+// A run's setting for the child, or none: what the runner's previous run set must not stay.
+void setOrUnset(const char* name, const char* value)
+{
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+}
+
 // The launch time goes to the child through the environment, which it inherits.
 void setEnvironment(const Variant& variant, const RunSetup& setup)
 {
-    if (variant.overlay)
-        setenv("BENCH_OVERLAY", variant.overlay, 1);
-    else
-        unsetenv("BENCH_OVERLAY");
-    if (setup.frames > 0)
-        setenv("BENCH_FRAMES", std::to_string(setup.frames).c_str(), 1);
-    else
-        unsetenv("BENCH_FRAMES");
+    setOrUnset("BENCH_OVERLAY", variant.overlay);
+    const std::string frames = std::to_string(setup.frames);
+    setOrUnset("BENCH_FRAMES", setup.frames > 0 ? frames.c_str() : nullptr);
     const auto launch = std::chrono::steady_clock::now().time_since_epoch();
     setenv("BENCH_LAUNCH_NS",
            std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(launch).count()).c_str(), 1);

@@ -88,6 +88,22 @@ Image captureScene(const DemoRun& run)
     return shot.crop(regions::scene(shot));
 }
 
+long noticePixels(const DemoRun& run)
+{
+    const Image window = run.capture();
+    return window.crop({window.width() / 4, 0, window.width() / 2, window.height() / 8})
+        .count([](Rgb c) { return !c.near(BLACK, 16); });
+}
+
+void setOption(RunFolder& folder, const std::string& name, const std::string& value)
+{
+    std::string settings = folder.read("ogre.cfg");
+    const auto start = settings.find(name + "=");
+    const auto end = settings.find('\n', start);
+    settings.replace(start, end - start, name + "=" + value);
+    folder.write("ogre.cfg", settings);
+}
+
 std::vector<std::string> writtenScreenshots(DemoRun& run, std::size_t count)
 {
     const auto readable = [&](const std::string& name)

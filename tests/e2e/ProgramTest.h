@@ -40,6 +40,14 @@ e2e::Rect bottomLeft(const e2e::Image& window);
 // The scene's part of the run's window as it shows now.
 e2e::Image captureScene(const e2e::DemoRun& run);
 
+// How many pixels are drawn at the top centre of the window, where the window's messages are and nothing
+// else is drawn.
+long noticePixels(const e2e::DemoRun& run);
+
+// Gives an option of the run folder's ogre.cfg a value of its own, which the dialog then shows and Accept
+// keeps.
+void setOption(e2e::RunFolder& folder, const std::string& name, const std::string& value);
+
 // In the run folder: the tests' materials and their textures.
 const char* const TEST_MEDIA = "e2e-media";
 

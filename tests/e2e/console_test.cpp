@@ -10,14 +10,6 @@ using namespace e2e;
 
 namespace
 {
-// The place of the window's messages: the top centre, where nothing else is drawn.
-long noticePixels(DemoRun& run)
-{
-    const Image window = run.capture();
-    return window.crop({window.width() / 4, 0, window.width() / 2, window.height() / 8})
-        .count([](Rgb c) { return !c.near(BLACK, 16); });
-}
-
 class QuietStartTest : public ProgramTest, public ::testing::WithParamInterface<const char*>
 {
 protected:

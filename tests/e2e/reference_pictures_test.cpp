@@ -76,10 +76,11 @@ protected:
     ReferencePictureTest() : ProgramTest(GetParam().program) {}
 };
 
-Image keptOf(const Shot& shot, const Image& scene)
+// `moving`: the material follows the engine's clock, so that its picture is kept coarser.
+Image keptOf(bool moving, const Image& scene)
 {
     Image picture = halfSize(scene);
-    if (materials::movesWithTime(shot.material))
+    if (moving)
         for (int i = 0; i < MOVING_HALVINGS; ++i)
             picture = halfSize(picture);
     return picture;
@@ -91,9 +92,10 @@ TEST_P(ReferencePictureTest, SceneMatches)
     ASSERT_TRUE(startAccepted());
     ASSERT_TRUE(shippedSize(run));
     ASSERT_TRUE(run.waitFrames(FRAMES_BEFORE_SHOT));
-    const Tolerance tolerance = materials::movesWithTime(GetParam().material) ? MOVING : SCENE;
-    EXPECT_TRUE(eventuallyMatchesReference([&] { return keptOf(GetParam(), captureScene(run)); },
-                                           nameOf(GetParam()), tolerance, run.timeouts().frames));
+    const bool moving = materials::movesWithTime(GetParam().material);
+    EXPECT_TRUE(eventuallyMatchesReference([&] { return keptOf(moving, captureScene(run)); },
+                                           nameOf(GetParam()), moving ? MOVING : SCENE,
+                                           run.timeouts().frames));
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
 }

@@ -5,8 +5,6 @@
 
 #include <X11/keysym.h>
 
-#include <algorithm>
-
 using namespace e2e;
 
 namespace
@@ -17,39 +15,6 @@ long headPixels(const DemoRun& run)
     return captureScene(run).countNear(FLAT_RED);
 }
 
-// The smallest rectangle that holds every pixel of `colour`.
-std::optional<Rect> extentOf(const Image& image, Rgb colour)
-{
-    std::optional<Rect> extent;
-    int right = 0, bottom = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.at(x, y) == colour)
-            {
-                if (!extent)
-                    extent = Rect{x, y, 0, 0};
-                extent->x = std::min(extent->x, x);
-                extent->y = std::min(extent->y, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    if (extent)
-    {
-        extent->width = right - extent->x + 1;
-        extent->height = bottom - extent->y + 1;
-    }
-    return extent;
-}
-
-// Fills in the run folder's settings, as the dialog then shows and Accept keeps them.
-void setOption(RunFolder& folder, const std::string& name, const std::string& value)
-{
-    std::string settings = folder.read("ogre.cfg");
-    const auto start = settings.find(name + "=");
-    const auto end = settings.find('\n', start);
-    settings.replace(start, end - start, name + "=" + value);
-    folder.write("ogre.cfg", settings);
-}
 } // namespace
 
 class TiskavarDesktopTest : public TiskavarTest
@@ -102,7 +67,7 @@ TEST_F(TiskavarDesktopTest, AResizeThroughTheWindowManagerIsFollowed)
 {
     useTestMaterial("E2E/FlatRed");
     ASSERT_TRUE(startAccepted());
-    const auto before = extentOf(run.capture(), FLAT_RED);
+    const auto before = run.capture().extentOf(FLAT_RED);
     ASSERT_TRUE(before);
 
     // Wider for its height than before: a picture that kept the old proportions would show it.
@@ -118,7 +83,7 @@ TEST_F(TiskavarDesktopTest, AResizeThroughTheWindowManagerIsFollowed)
     ASSERT_TRUE(run.waitFrames(3));
     // Drawn to the new size: the head in the middle of the window, neither where the old size had it nor
     // stretched to the window's new shape.
-    const auto after = extentOf(run.capture(), FLAT_RED);
+    const auto after = run.capture().extentOf(FLAT_RED);
     ASSERT_TRUE(after);
     EXPECT_NEAR(after->centreX(), 400, 40) << *after;
     EXPECT_NEAR(after->centreY(), 200, 20) << *after;

@@ -82,9 +82,7 @@ TEST_F(TiskavarTest, ResizedWindowShowsTheSameViewAtItsNewSize)
 TEST_F(TiskavarTest, CloseRequestOfTheWindowManagerEndsTheProgram)
 {
     // A size of its own in ogre.cfg, which the dialog shows and Accept keeps.
-    std::string settings = run.folder().read("ogre.cfg");
-    settings.replace(settings.find("1024 x 768"), 10, "800 x 600");
-    run.folder().write("ogre.cfg", settings);
+    setOption(run.folder(), "Video Mode", "800 x 600");
     ASSERT_TRUE(startAccepted());
     const Geometry window = run.x().geometry(run.window());
     EXPECT_EQ(window.width, 800);

@@ -76,6 +76,11 @@ std::optional<Rect> Image::differenceBox(const Image& other) const
     return boxOf([&](int x, int y) { return at(x, y) != other.at(x, y); });
 }
 
+std::optional<Rect> Image::extentOf(Rgb colour) const
+{
+    return boxOf([&](int x, int y) { return at(x, y) == colour; });
+}
+
 std::optional<Rect> Image::boxOf(const std::function<bool(int, int)>& inside) const
 {
     int x0 = mWidth, y0 = mHeight, x1 = -1, y1 = -1;

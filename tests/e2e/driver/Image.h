@@ -61,6 +61,8 @@ public:
     std::optional<Rect> boundingBox(Rgb background, int tolerance = 0) const;
     // The smallest rectangle holding every pixel at which this image and `other`, of the same size, differ.
     std::optional<Rect> differenceBox(const Image& other) const;
+    // The smallest rectangle that holds every pixel of exactly `colour`, if there is one.
+    std::optional<Rect> extentOf(Rgb colour) const;
 
     bool operator==(const Image& o) const;
     bool operator!=(const Image& o) const { return !(*this == o); }

@@ -107,19 +107,13 @@ protected:
     }
 
     // The messages' place in the window: the top centre, where nothing else is drawn.
-    long noticePixels()
-    {
-        const Image window = run.capture();
-        return window.crop({window.width() / 4, 0, window.width() / 2, window.height() / 8})
-            .count([](Rgb c) { return !c.near(BLACK, 16); });
-    }
     bool noticeShown()
     {
-        return waitUntil([&] { return noticePixels() > 100; }, run.timeouts().frames);
+        return waitUntil([&] { return noticePixels(run) > 100; }, run.timeouts().frames);
     }
     bool noticeGone()
     {
-        return waitUntil([&] { return noticePixels() == 0; }, run.timeouts().frames);
+        return waitUntil([&] { return noticePixels(run) == 0; }, run.timeouts().frames);
     }
 
     // Whether standard error comes to hold `line` after its first `from` bytes.
@@ -163,7 +157,7 @@ TEST_F(LiveEditingTest, EverySaveStyleOfAnIncludedShaderFileShowsAtOnce)
         EXPECT_TRUE(shows(colours[row].colour)) << style.name;
         ++row;
     }
-    EXPECT_EQ(noticePixels(), 0) << "a save that works says something in the window";
+    EXPECT_EQ(noticePixels(run), 0) << "a save that works says something in the window";
     EXPECT_EQ(run.err(), "");
     EXPECT_TRUE(contains(run.folder().read("Ogre.log"), "Reloaded Live.frag")) << "reloads are not logged";
     quit();
@@ -174,7 +168,7 @@ TEST_F(LiveEditingTest, ABrokenShaderIsSaidWhereItFailsUntilItIsFixed)
     useLiveMaterial("Live/Shader");
     ASSERT_TRUE(startAccepted());
     ASSERT_TRUE(shows(GREEN));
-    ASSERT_EQ(noticePixels(), 0);
+    ASSERT_EQ(noticePixels(run), 0);
 
     const std::string good = readFile(media() / "Live.frag");
     writeFile(media() / "Live.frag", replaced(good, "liveColour();", "liveColour() + ;"));

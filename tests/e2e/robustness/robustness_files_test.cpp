@@ -76,13 +76,7 @@ std::function<void(RunFolder&)> removed(const std::string& name)
 
 std::function<void(RunFolder&)> videoMode(const std::string& mode)
 {
-    return [mode](RunFolder& f)
-    {
-        std::string settings = f.read("ogre.cfg");
-        const auto at = settings.find("Video Mode=") + std::string("Video Mode=").size();
-        settings.replace(at, settings.find('\n', at) - at, mode);
-        f.write("ogre.cfg", settings);
-    };
+    return [mode](RunFolder& f) { setOption(f, "Video Mode", mode); };
 }
 
 // The test's X server has one mode, its screen's size.
@@ -94,8 +88,7 @@ void windowFitsTheScreen(DemoRun& run)
     const Geometry window = run.x().geometry(run.window());
     EXPECT_TRUE(window.width > 0 && window.width <= 1280 && window.height > 0 && window.height <= 1024)
         << window.width << " x " << window.height;
-    EXPECT_NE(run.folder().read("ogre.cfg").find("\nVideo Mode=" + std::string(SCREEN_MODE) + "\n"),
-              std::string::npos);
+    EXPECT_TRUE(contains(run.folder().read("ogre.cfg"), "\nVideo Mode=" + std::string(SCREEN_MODE) + "\n"));
 }
 
 // Tens of megabytes of lines, the shipped name last: a log or a dump chosen by mistake, say.

@@ -125,10 +125,8 @@ void startedTwice(DemoRun& run)
     run.x().requestClose(*dialog);
     EXPECT_TRUE(second->wait(run.timeouts().exit).exitedWith(0));
 
-    EXPECT_NE(run.folder()
-                  .read("second.stderr.log")
-                  .find("Ogre.log is in use by another run in this folder: this run's log is Ogre-2.log"),
-              std::string::npos)
+    EXPECT_TRUE(contains(run.folder().read("second.stderr.log"),
+                         "Ogre.log is in use by another run in this folder: this run's log is Ogre-2.log"))
         << run.folder().read("second.stderr.log");
     EXPECT_EQ(occurrences(run.folder().read("Ogre-2.log"), FIRST_LOG_LINE), 1u);
     EXPECT_EQ(occurrences(run.folder().read("Ogre.log"), FIRST_LOG_LINE), 1u);
