@@ -105,8 +105,6 @@ bool BaseApplication::setup()
     createResourceListener();
     loadResources();
     createScene();
-    // Read once more, quietly, for what the scene shows: the hints and the live editing start from it.
-    utils::MatReader::ReadQuietly(live::SELECTION_FILE, mStartSelection);
     reportSceneHints();
     createFrameListener();
     return true;
@@ -117,16 +115,17 @@ bool BaseApplication::setup()
 // selection file's name, so that the next selection saved while the program runs replaces it.
 void BaseApplication::reportSceneHints()
 {
-    const std::string selectionFile = live::SELECTION_FILE;
+    const std::string selectionFile = "material.txt";
     std::vector<std::string> lines;
-    if (!mStartSelection.empty() &&
+    std::string selected;
+    if (utils::MatReader::ReadQuietly(selectionFile, selected) && !selected.empty() &&
         !Ogre::MaterialManager::getSingleton().getByName(
-            mStartSelection, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME))
-        lines.push_back(selectionFile + ": " + hints::unknownMaterial(mStartSelection));
+            selected, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME))
+        lines.push_back(selectionFile + ": " + hints::unknownMaterial(selected));
     for (const std::string& material : hints::materialsLeftDark(*mSceneMgr))
         lines.push_back(hints::leftDark(material));
     for (const std::string& line : lines)
-        printEscapedLine(line);
+        std::cerr << escapeControlBytes(line) << std::endl;
     if (!lines.empty())
         mNotices.show(selectionFile, lines.front());
 }
@@ -203,7 +202,7 @@ void BaseApplication::setupResources()
     }
     mPrecedence = std::make_unique<MediaPrecedence>(searchOrder);
     for (const std::string& line : mPrecedence->report())
-        printEscapedLine(line);
+        std::cerr << escapeControlBytes(line) << std::endl;
 }
 
 // The engine's message for a file it cannot read names neither the file nor where it came from.
@@ -267,7 +266,7 @@ void BaseApplication::createFrameListener()
     mNotices.attach(mTrayMgr, mWindow);
     mSolidOverlay = std::make_unique<SolidOverlay>(mCamera);
     mSceneMgr->addRenderQueueListener(mSolidOverlay.get());
-    mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get(), mStartSelection);
+    mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get());
 
     mRoot->addFrameListener(this);
 }

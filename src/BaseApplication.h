@@ -98,8 +98,6 @@ protected:
     // What is broken, said in the window until it is mended.
     Notices mNotices;
     std::unique_ptr<live::LiveEditing> mLiveEditing;
-    // The material that the selection file named once the scene was built.
-    std::string mStartSelection;
 
 private:
     // A command key and the command it runs. Keys are tested in the table's order; the first match wins.

@@ -1,8 +1,9 @@
 #include "Desktop/DesktopIdentity.h"
 
-#include "Desktop/X11Window.h"
+#include <OgreRenderWindow.h>
 
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <unistd.h>
@@ -66,11 +67,14 @@ void setUtf8Title(Display* display, Window window, const std::string& title)
 
 void nameWindowForDesktop(Ogre::RenderWindow& window)
 {
-    const X11Window x = x11WindowOf(window);
-    if (!x)
+    Display* display = nullptr;
+    Window handle = 0;
+    window.getCustomAttribute("XDISPLAY", &display);
+    window.getCustomAttribute("WINDOW", &handle);
+    if (!display || !handle)
         return;
-    setClass(x.display, x.handle);
-    setProcess(x.display, x.handle);
-    setUtf8Title(x.display, x.handle, window.getName());
-    XFlush(x.display);
+    setClass(display, handle);
+    setProcess(display, handle);
+    setUtf8Title(display, handle, window.getName());
+    XFlush(display);
 }

@@ -1,17 +1,22 @@
 #include "Desktop/PointerEntry.h"
 
-#include "Desktop/X11Window.h"
+#include <OgreRenderWindow.h>
+
+#include <X11/Xlib.h>
 
 PointerEntry::PointerEntry(Ogre::RenderWindow& window)
 {
-    const X11Window engine = x11WindowOf(window);
-    if (!engine)
+    Display* engineDisplay = nullptr;
+    Window handle = 0;
+    window.getCustomAttribute("XDISPLAY", &engineDisplay);
+    window.getCustomAttribute("WINDOW", &handle);
+    if (!engineDisplay || !handle)
         return;
     // Event masks are kept per client, so this one adds to what the engine and the input library select.
-    mDisplay = XOpenDisplay(DisplayString(engine.display));
+    mDisplay = XOpenDisplay(DisplayString(engineDisplay));
     if (!mDisplay)
         return;
-    XSelectInput(mDisplay, engine.handle, EnterWindowMask);
+    XSelectInput(mDisplay, handle, EnterWindowMask);
     XFlush(mDisplay);
 }
 

@@ -15,6 +15,7 @@ namespace live
 namespace
 {
 const char* const WORKING_FOLDER = ".";
+const char* const SELECTION_FILE = "material.txt";
 
 std::string nameOf(const std::string& path)
 {
@@ -42,12 +43,11 @@ std::string compilerWords(const std::string& line, const std::string& source)
 }
 } // namespace
 
-LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log,
-                         const std::string& selected)
+LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log)
     : mScene(scene), mLog(log), mProblems(notices), mSelection(SELECTION_FILE)
 {
     watchLocations();
-    mSelection.start(scene, selected);
+    mSelection.start(scene);
 }
 
 void LiveEditing::watchLocations()

@@ -19,17 +19,13 @@ class SceneManager;
 
 namespace live
 {
-// The material-selection file, in the working folder.
-const char* const SELECTION_FILE = "material.txt";
-
 // What is saved on disk shows at once: the folders of the file-system resource locations and the
 // material-selection file are watched while the program runs, and a saved script, shader source,
 // texture or selection is loaded again. What fails is said on standard error and in the window.
 class LiveEditing
 {
 public:
-    // `selected`: the name that the selection file held once the scene was built.
-    LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, const std::string& selected);
+    LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log);
 
     // Called once per frame: with nothing changed on disk it reads nothing and allocates nothing.
     void update();

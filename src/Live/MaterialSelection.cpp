@@ -39,8 +39,10 @@ bool showsSelection(Ogre::SubEntity& part, const std::string& selected, bool sel
 }
 } // namespace
 
-void MaterialSelection::start(Ogre::SceneManager& scene, const std::string& selected)
+void MaterialSelection::start(Ogre::SceneManager& scene)
 {
+    std::string selected;
+    utils::MatReader::ReadQuietly(mFile, selected);
     const bool exists = !selected.empty() && materialNamed(selected);
     mParts.clear();
     for (const auto& object : scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))

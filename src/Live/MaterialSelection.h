@@ -22,9 +22,8 @@ class MaterialSelection
 public:
     explicit MaterialSelection(std::string file) : mFile(std::move(file)) {}
 
-    // Finds the parts of the scene that show `selected`, the material the file selected when the scene
-    // was built.
-    void start(Ogre::SceneManager& scene, const std::string& selected);
+    // Finds the parts of the scene that show the material the file selects now, as the scene read it.
+    void start(Ogre::SceneManager& scene);
 
     // Reads the file again, announcing the name as at start, and shows that material on those parts.
     void reload(Problems& problems);

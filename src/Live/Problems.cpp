@@ -6,12 +6,14 @@
 
 #include <OgreLogManager.h>
 
+#include <iostream>
+
 namespace live
 {
 void Problems::failed(const std::string& file, const std::string& what)
 {
     const std::string line = file + ": " + what;
-    printEscapedLine(line);
+    std::cerr << escapeControlBytes(line) << std::endl;
     mNotices.show(file, line);
 }
 

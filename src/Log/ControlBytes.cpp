@@ -1,7 +1,5 @@
 #include "Log/ControlBytes.h"
 
-#include <iostream>
-
 namespace
 {
 bool isControl(unsigned char c)
@@ -26,9 +24,4 @@ std::string escapeControlBytes(std::string_view text, std::string_view kept)
             escaped += {'\\', 'x', HEX[byte >> 4], HEX[byte & 0xf]};
     }
     return escaped;
-}
-
-void printEscapedLine(std::string_view line)
-{
-    std::cerr << escapeControlBytes(line) << std::endl;
 }

@@ -8,6 +8,3 @@
 // NUL and "\x1b" and the like for the others. The bytes in `kept` (a tab; a line end in the log) and
 // every other byte pass unchanged, so text without control bytes reads exactly as it was.
 std::string escapeControlBytes(std::string_view text, std::string_view kept = "\t");
-
-// Writes one line to standard error, its control bytes escaped.
-void printEscapedLine(std::string_view line);

@@ -2,6 +2,8 @@
 
 #include "Log/ControlBytes.h"
 
+#include <iostream>
+
 namespace
 {
 // Some engine messages carry line ends of their own (a shader compiler's log, an explanation of why a
@@ -43,5 +45,5 @@ void EngineLog::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel
     if (mSink)
         mSink->push_back(oneLine(message));
     else
-        printEscapedLine(oneLine(message));
+        std::cerr << escapeControlBytes(oneLine(message)) << std::endl;
 }

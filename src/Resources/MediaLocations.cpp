@@ -17,6 +17,11 @@ fs::path folder(const std::string& path)
     return canonical.has_filename() ? canonical : canonical.parent_path();
 }
 
+bool sameFolder(const std::string& a, const std::string& b)
+{
+    return folder(a) == folder(b);
+}
+
 std::string joined(std::vector<Ogre::Archive*>::const_iterator from,
                    std::vector<Ogre::Archive*>::const_iterator to)
 {
@@ -37,11 +42,11 @@ std::vector<MediaLocation> readMediaLocations(const std::string& resourcesFile,
         for (const auto& setting : section.second)
             locations.push_back({section.first, setting.first, setting.second});
 
-    std::vector<fs::path> shipped;
-    for (const std::string& path : shippedFolders)
-        shipped.push_back(folder(path));
     const auto theirs = [&](const MediaLocation& location)
-    { return std::find(shipped.begin(), shipped.end(), folder(location.path)) == shipped.end(); };
+    {
+        return std::none_of(shippedFolders.begin(), shippedFolders.end(),
+                            [&](const std::string& shipped) { return sameFolder(location.path, shipped); });
+    };
     std::stable_partition(locations.begin(), locations.end(), theirs);
     return locations;
 }

@@ -46,14 +46,11 @@ std::vector<Offered> readable(const Ogre::StringVector& offered)
     return modes;
 }
 
-bool smaller(const Offered& a, const Offered& b)
-{
-    return a.size.area() < b.size.area();
-}
-
 const Offered& largest(const std::vector<Offered>& modes)
 {
-    return *std::max_element(modes.begin(), modes.end(), smaller);
+    return *std::max_element(modes.begin(), modes.end(),
+                             [](const Offered& a, const Offered& b)
+                             { return a.size.area() < b.size.area(); });
 }
 
 const Offered& largestWithin(const std::vector<Offered>& modes, const Size& asked)
@@ -64,7 +61,9 @@ const Offered& largestWithin(const std::vector<Offered>& modes, const Size& aske
             best = &mode;
     if (best)
         return *best;
-    return *std::min_element(modes.begin(), modes.end(), smaller);
+    return *std::min_element(modes.begin(), modes.end(),
+                             [](const Offered& a, const Offered& b)
+                             { return a.size.area() < b.size.area(); });
 }
 } // namespace
 
