@@ -5,6 +5,7 @@
 #include "Desktop/PointerEntry.h"
 #include "Log/ControlBytes.h"
 #include "Log/EngineLog.h"
+#include "Overlay/OverlayCache.h"
 #include "Overlay/SolidOverlay.h"
 #include "Resources/MediaLocations.h"
 #include "Resources/ResourceLocationCheck.h"
@@ -53,6 +54,8 @@ BaseApplication::BaseApplication()
 
 BaseApplication::~BaseApplication()
 {
+    // It draws into the window with the engine's textures, which the root takes down.
+    mOverlayCache.reset();
     mNotices.attach(nullptr, nullptr);
     delete mTrayMgr;
     delete mCameraMan;
@@ -266,6 +269,7 @@ void BaseApplication::createFrameListener()
     mNotices.attach(mTrayMgr, mWindow);
     mSolidOverlay = std::make_unique<SolidOverlay>(mCamera);
     mSceneMgr->addRenderQueueListener(mSolidOverlay.get());
+    mOverlayCache = std::make_unique<OverlayCache>(*mWindow, *mSceneMgr, *mOverlaySystem);
     mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get());
 
     mRoot->addFrameListener(this);

@@ -17,6 +17,7 @@
 class EngineLog;
 class MediaPrecedence;
 class ResourceReading;
+class OverlayCache;
 class SolidOverlay;
 class PointerEntry;
 
@@ -90,6 +91,7 @@ protected:
     std::unique_ptr<EngineLog> mLog;
     Ogre::OverlaySystem* mOverlaySystem;
     std::unique_ptr<SolidOverlay> mSolidOverlay;
+    std::unique_ptr<OverlayCache> mOverlayCache;
     // In a window only: the first move after the pointer comes back into it does not turn the camera.
     std::unique_ptr<PointerEntry> mPointerEntry;
     std::unique_ptr<MediaPrecedence> mPrecedence;

@@ -1,0 +1,146 @@
+#include "Overlay/OverlayCache.h"
+
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreMaterialManager.h>
+#include <OgreOverlaySystem.h>
+#include <OgrePass.h>
+#include <OgreRectangle2D.h>
+#include <OgreRenderTexture.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <OgreViewport.h>
+
+namespace
+{
+const Ogre::String& GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
+
+// Laid on the window texel for pixel, already premultiplied.
+Ogre::MaterialPtr tileMaterial(const Ogre::TexturePtr& texture)
+{
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(texture->getName(), GROUP);
+    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+    pass->setLightingEnabled(false);
+    pass->setDepthCheckEnabled(false);
+    pass->setDepthWriteEnabled(false);
+    pass->setCullingMode(Ogre::CULL_NONE);
+    pass->setFog(true);
+    pass->setSceneBlending(Ogre::SBF_ONE, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
+    Ogre::TextureUnitState* unit = pass->createTextureUnitState();
+    unit->setTexture(texture);
+    unit->setTextureFiltering(Ogre::TFO_NONE);
+    unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
+    return material;
+}
+} // namespace
+
+struct OverlayCache::Tile
+{
+    Ogre::TexturePtr texture;
+    Ogre::MaterialPtr material;
+    Ogre::Rectangle2D rect{true};
+};
+
+OverlayCache::OverlayCache(Ogre::RenderWindow& window, Ogre::SceneManager& scene,
+                           Ogre::OverlaySystem& overlays)
+    : mWindow(window), mViewport(*window.getViewport(0)), mScene(scene), mOverlays(overlays),
+      mPainter(Ogre::Root::getSingleton().createSceneManager()),
+      mPainterCamera(mPainter->createCamera("Overlay"))
+{
+    mPainter->addRenderQueueListener(&mOverlays);
+    mWindow.addListener(this);
+    mScene.addRenderQueueListener(this);
+}
+
+OverlayCache::~OverlayCache()
+{
+    mScene.removeRenderQueueListener(this);
+    mWindow.removeListener(this);
+    drawDirectly(true);
+    for (const auto& tile : mTiles)
+    {
+        Ogre::MaterialManager::getSingleton().remove(tile->material);
+        Ogre::TextureManager::getSingleton().remove(tile->texture);
+    }
+    Ogre::Root::getSingleton().destroySceneManager(mPainter);
+}
+
+// Before the window draws: the overlay is walked every frame, and painted again only when it changed.
+void OverlayCache::preRenderTargetUpdate(const Ogre::RenderTargetEvent&)
+{
+    mScan.scan(mViewport.getActualWidth(), mViewport.getActualHeight());
+    if (mScan.signature() == mPainted)
+        return;
+    mPainted = mScan.signature();
+    refresh();
+}
+
+void OverlayCache::refresh()
+{
+    drawDirectly(!mScan.cacheable());
+    if (!mScan.cacheable())
+        return;
+    mScan.premultiplyBlending();
+    const std::vector<PixelRect>& rects = mScan.rects();
+    while (mTiles.size() < rects.size())
+        mTiles.push_back(std::make_unique<Tile>());
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        paint(*mTiles[i], rects[i]);
+    mShownTiles = rects.size();
+}
+
+// Draws the whole overlay through a window-sized viewport shifted so that only `area` falls on the tile's
+// texture, then puts the tile over that area.
+void OverlayCache::paint(Tile& tile, const PixelRect& area)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (!tile.texture || int(tile.texture->getWidth()) != width || int(tile.texture->getHeight()) != height)
+    {
+        if (tile.texture)
+        {
+            Ogre::MaterialManager::getSingleton().remove(tile.material);
+            Ogre::TextureManager::getSingleton().remove(tile.texture);
+        }
+        static int made = 0;
+        tile.texture = Ogre::TextureManager::getSingleton().createManual(
+            "OverlayCache/Tile" + std::to_string(made++), GROUP, Ogre::TEX_TYPE_2D, width, height, 0,
+            Ogre::PF_A8R8G8B8, Ogre::TU_RENDERTARGET);
+        tile.material = tileMaterial(tile.texture);
+        tile.rect.setMaterial(tile.material);
+        Ogre::RenderTarget* target = tile.texture->getBuffer()->getRenderTarget();
+        target->setAutoUpdated(false);
+        Ogre::Viewport* vp = target->addViewport(mPainterCamera);
+        vp->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
+        vp->setClearEveryFrame(true, Ogre::FBT_COLOUR);
+        vp->setSkiesEnabled(false);
+        vp->setShadowsEnabled(false);
+    }
+    // The engine truncates a viewport's relative extent to whole pixels: a quarter pixel keeps the ones
+    // meant.
+    const float fullWidth = float(mViewport.getActualWidth());
+    const float fullHeight = float(mViewport.getActualHeight());
+    Ogre::RenderTarget* target = tile.texture->getBuffer()->getRenderTarget();
+    target->getViewport(0)->setDimensions((-area.left - 0.25f) / width, (-area.top - 0.25f) / height,
+                                          (fullWidth + 0.25f) / width, (fullHeight + 0.25f) / height);
+    target->update(false);
+    tile.rect.setCorners(2 * area.left / fullWidth - 1, 1 - 2 * area.top / fullHeight,
+                         2 * area.right / fullWidth - 1, 1 - 2 * area.bottom / fullHeight, false);
+}
+
+void OverlayCache::drawDirectly(bool direct)
+{
+    mViewport.setOverlaysEnabled(direct);
+    if (direct)
+        mShownTiles = 0;
+}
+
+void OverlayCache::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String&, bool&)
+{
+    if (queueGroupId != Ogre::RENDER_QUEUE_OVERLAY || mScene.getCurrentViewport() != &mViewport)
+        return;
+    for (std::size_t i = 0; i < mShownTiles; ++i)
+        mScene.getRenderQueue()->addRenderable(&mTiles[i]->rect, Ogre::RENDER_QUEUE_OVERLAY);
+}

@@ -1,0 +1,175 @@
+#include "Overlay/OverlayScan.h"
+
+#include <OgreBorderPanelOverlayElement.h>
+#include <OgreFont.h>
+#include <OgreMaterial.h>
+#include <OgreMaterialManager.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayContainer.h>
+#include <OgreOverlayManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextAreaOverlayElement.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const std::uint64_t FNV_OFFSET = 14695981039346656037ull;
+const std::uint64_t FNV_PRIME = 1099511628211ull;
+
+bool blendsOver(const Ogre::Pass& pass)
+{
+    return pass.getSourceBlendFactor() == Ogre::SBF_SOURCE_ALPHA &&
+           pass.getDestBlendFactor() == Ogre::SBF_ONE_MINUS_SOURCE_ALPHA;
+}
+
+// Alpha blending is what a premultiplied copy reproduces; anything else is drawn as it is.
+bool blendsOver(const Ogre::MaterialPtr& material)
+{
+    Ogre::Technique* technique = material->getBestTechnique();
+    if (!technique)
+        return false;
+    for (const Ogre::Pass* pass : technique->getPasses())
+        if (!blendsOver(*pass))
+            return false;
+    return true;
+}
+
+// How wide a line of text is drawn, in pixels: the engine gives each glyph its aspect ratio times the
+// character height, and a space its own width.
+using CodePoint = Ogre::DisplayString::code_point;
+
+float lineWidth(const Ogre::TextAreaOverlayElement& text, const CodePoint* begin, const CodePoint* end)
+{
+    const Ogre::FontPtr& font = text.getFont();
+    float width = 0;
+    for (const CodePoint* c = begin; c != end; ++c)
+        width += *c == ' ' ? text.getSpaceWidth() : font->getGlyphAspectRatio(*c) * text.getCharHeight();
+    return width;
+}
+} // namespace
+
+void OverlayScan::scan(int width, int height)
+{
+    mWidth = width;
+    mHeight = height;
+    mSignature = FNV_OFFSET;
+    mRects.clear();
+    mMaterials.clear();
+    mCacheable = true;
+    add(width);
+    add(height);
+    auto overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
+    while (overlays.hasMoreElements())
+    {
+        Ogre::Overlay* overlay = overlays.getNext();
+        if (!overlay->isVisible())
+            continue;
+        add(overlay);
+        add(overlay->getZOrder());
+        for (Ogre::OverlayContainer* container : overlay->get2DElements())
+        {
+            // What the engine does first when it draws: positions set in pixels become the ones it uses.
+            container->_update();
+            visit(*container);
+        }
+    }
+    mergeOverlapping(mRects, width, height);
+}
+
+void OverlayScan::visit(Ogre::OverlayElement& element)
+{
+    if (!element.isVisible())
+        return;
+    const float left = element._getDerivedLeft() * mWidth;
+    const float top = element._getDerivedTop() * mHeight;
+    const PixelRect rect{int(std::floor(left)), int(std::floor(top)),
+                         int(std::ceil(left + element._getWidth() * mWidth)),
+                         int(std::ceil(top + element._getHeight() * mHeight))};
+    add(&element);
+    add(rect);
+    add(element.getColour());
+    const Ogre::MaterialPtr& material = element.getMaterial();
+    add(material.get());
+    if (material)
+        note(material);
+    if (auto* bordered = dynamic_cast<Ogre::BorderPanelOverlayElement*>(&element))
+        noteBorder(*bordered);
+    if (dynamic_cast<Ogre::TextAreaOverlayElement*>(&element))
+        visitText(element, rect);
+    else if (material)
+        mRects.push_back(rect);
+    if (!element.isContainer())
+        return;
+    for (const auto& child : static_cast<Ogre::OverlayContainer&>(element).getChildren())
+        visit(*child.second);
+}
+
+// A text area's own size says nothing of its text, which the engine lays out from the anchor by its
+// alignment, one line under the other.
+void OverlayScan::visitText(Ogre::OverlayElement& element, const PixelRect& anchor)
+{
+    auto& text = static_cast<Ogre::TextAreaOverlayElement&>(element);
+    const Ogre::DisplayString& caption = text.getCaption();
+    add(caption.data(), caption.size() * sizeof(CodePoint));
+    add(text.getColourTop());
+    add(text.getColourBottom());
+    if (text.getMetricsMode() != Ogre::GMM_PIXELS || !text.getFont())
+    {
+        mCacheable = false;
+        return;
+    }
+    const float lineHeight = text.getCharHeight();
+    const CodePoint* line = caption.data();
+    const CodePoint* end = line + caption.size();
+    for (int row = 0; line <= end; ++row)
+    {
+        const CodePoint* lineEnd = std::find(line, end, CodePoint('\n'));
+        const float width = lineWidth(text, line, lineEnd);
+        float left = anchor.left;
+        if (text.getAlignment() == Ogre::TextAreaOverlayElement::Center)
+            left -= width / 2;
+        else if (text.getAlignment() == Ogre::TextAreaOverlayElement::Right)
+            left -= width;
+        const float top = anchor.top + row * lineHeight;
+        // A pixel of margin each side for the glyphs' filtering.
+        mRects.push_back({int(std::floor(left)) - 1, int(std::floor(top)) - 1,
+                          int(std::ceil(left + width)) + 1, int(std::ceil(top + lineHeight)) + 1});
+        line = lineEnd + 1;
+    }
+}
+
+void OverlayScan::note(const Ogre::MaterialPtr& material)
+{
+    mCacheable = mCacheable && blendsOver(material);
+    mMaterials.push_back(material.get());
+}
+
+// A bordered panel draws its border with a material of its own, which only its name leads to.
+void OverlayScan::noteBorder(const Ogre::BorderPanelOverlayElement& element)
+{
+    const Ogre::String& name = element.getBorderMaterialName();
+    add(name.data(), name.size());
+    if (name.empty())
+        return;
+    Ogre::MaterialPtr border = Ogre::MaterialManager::getSingleton().getByName(
+        name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    if (border)
+        note(border);
+}
+
+void OverlayScan::add(const void* bytes, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        mSignature = (mSignature ^ static_cast<const unsigned char*>(bytes)[i]) * FNV_PRIME;
+}
+
+void OverlayScan::premultiplyBlending() const
+{
+    for (Ogre::Material* material : mMaterials)
+        for (Ogre::Pass* pass : material->getBestTechnique()->getPasses())
+            pass->setSeparateSceneBlending(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA,
+                                           Ogre::SBF_ONE, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Overlay/PixelRects.h"
+
+#include <OgrePrerequisites.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Ogre
+{
+class BorderPanelOverlayElement;
+class OverlayElement;
+} // namespace Ogre
+
+// What the shown overlays will draw into a viewport of a given size, found by walking their elements as
+// the engine does before it draws them: where they draw, a signature that changes whenever anything they
+// would draw changes, and whether all of it blends so that a premultiplied copy can stand in for it.
+class OverlayScan
+{
+public:
+    // Walks again; allocates nothing once the lists have grown to the overlay's size.
+    void scan(int width, int height);
+
+    std::uint64_t signature() const { return mSignature; }
+    // The rectangles that the overlay draws in, none overlapping another.
+    const std::vector<PixelRect>& rects() const { return mRects; }
+    bool cacheable() const { return mCacheable; }
+
+    // Gives every pass of the shown elements' materials the alpha blending that builds a premultiplied
+    // copy: the colour blends as before, the coverage adds up as layers over one another do.
+    void premultiplyBlending() const;
+
+private:
+    void visit(Ogre::OverlayElement& element);
+    void visitText(Ogre::OverlayElement& element, const PixelRect& anchor);
+    void note(const Ogre::MaterialPtr& material);
+    void noteBorder(const Ogre::BorderPanelOverlayElement& element);
+    void add(const void* bytes, std::size_t count);
+    template <class T> void add(const T& value) { add(&value, sizeof value); }
+
+    int mWidth = 0;
+    int mHeight = 0;
+    std::uint64_t mSignature = 0;
+    std::vector<PixelRect> mRects;
+    // The materials that the shown elements draw with, some more than once.
+    std::vector<Ogre::Material*> mMaterials;
+    bool mCacheable = true;
+};
