@@ -70,7 +70,16 @@ OverlayCache::~OverlayCache()
 // Before the window draws: the overlay is walked every frame, and painted again only when it changed.
 void OverlayCache::preRenderTargetUpdate(const Ogre::RenderTargetEvent&)
 {
-    mScan.scan(mViewport.getActualWidth(), mViewport.getActualHeight());
+    const int width = mViewport.getActualWidth();
+    const int height = mViewport.getActualHeight();
+    // The first frame, and the first after a resize, is drawn as it is, which lays the overlays out.
+    if (!OverlayScan::laidOutFor(width, height))
+    {
+        drawDirectly(true);
+        mPainted = 0;
+        return;
+    }
+    mScan.scan(width, height);
     if (mScan.signature() == mPainted)
         return;
     mPainted = mScan.signature();
@@ -104,9 +113,8 @@ void OverlayCache::paint(Tile& tile, const PixelRect& area)
             Ogre::MaterialManager::getSingleton().remove(tile.material);
             Ogre::TextureManager::getSingleton().remove(tile.texture);
         }
-        static int made = 0;
         tile.texture = Ogre::TextureManager::getSingleton().createManual(
-            "OverlayCache/Tile" + std::to_string(made++), GROUP, Ogre::TEX_TYPE_2D, width, height, 0,
+            "OverlayCache/Tile" + std::to_string(mTilesMade++), GROUP, Ogre::TEX_TYPE_2D, width, height, 0,
             Ogre::PF_A8R8G8B8, Ogre::TU_RENDERTARGET);
         tile.material = tileMaterial(tile.texture);
         tile.rect.setMaterial(tile.material);

@@ -56,4 +56,6 @@ private:
     std::uint64_t mPainted = 0;
     std::vector<std::unique_ptr<Tile>> mTiles;
     std::size_t mShownTiles = 0;
+    // Names each tile texture apart from the ones before it, which the engine may still hold.
+    int mTilesMade = 0;
 };

@@ -39,6 +39,24 @@ bool blendsOver(const Ogre::MaterialPtr& material)
 
 // How wide a line of text is drawn, in pixels: the engine gives each glyph its aspect ratio times the
 // character height, and a space its own width.
+// A whole pixel at or beyond `edge`; coordinates far off the window, or not numbers at all, end up at a
+// limit that cutting to the window removes.
+int pixel(float edge, float (*round)(float))
+{
+    const float LIMIT = 1 << 20;
+    return std::isnan(edge) ? 0 : int(std::clamp(round(edge), -LIMIT, LIMIT));
+}
+
+int below(float edge)
+{
+    return pixel(edge, std::floor);
+}
+
+int above(float edge)
+{
+    return pixel(edge, std::ceil);
+}
+
 using CodePoint = Ogre::DisplayString::code_point;
 
 float lineWidth(const Ogre::TextAreaOverlayElement& text, const CodePoint* begin, const CodePoint* end)
@@ -50,6 +68,12 @@ float lineWidth(const Ogre::TextAreaOverlayElement& text, const CodePoint* begin
     return width;
 }
 } // namespace
+
+bool OverlayScan::laidOutFor(int width, int height)
+{
+    const Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    return overlays.getViewportWidth() == width && overlays.getViewportHeight() == height;
+}
 
 void OverlayScan::scan(int width, int height)
 {
@@ -85,9 +109,8 @@ void OverlayScan::visit(Ogre::OverlayElement& element)
         return;
     const float left = element._getDerivedLeft() * mWidth;
     const float top = element._getDerivedTop() * mHeight;
-    const PixelRect rect{int(std::floor(left)), int(std::floor(top)),
-                         int(std::ceil(left + element._getWidth() * mWidth)),
-                         int(std::ceil(top + element._getHeight() * mHeight))};
+    const PixelRect rect{below(left), below(top), above(left + element._getWidth() * mWidth),
+                         above(top + element._getHeight() * mHeight)};
     add(&element);
     add(rect);
     add(element.getColour());
@@ -135,8 +158,8 @@ void OverlayScan::visitText(Ogre::OverlayElement& element, const PixelRect& anch
             left -= width;
         const float top = anchor.top + row * lineHeight;
         // A pixel of margin each side for the glyphs' filtering.
-        mRects.push_back({int(std::floor(left)) - 1, int(std::floor(top)) - 1,
-                          int(std::ceil(left + width)) + 1, int(std::ceil(top + lineHeight)) + 1});
+        mRects.push_back(
+            {below(left) - 1, below(top) - 1, above(left + width) + 1, above(top + lineHeight) + 1});
         line = lineEnd + 1;
     }
 }

@@ -19,6 +19,10 @@ class OverlayElement;
 class OverlayScan
 {
 public:
+    // Whether the engine has laid the overlays out for a viewport of this size: it does so only as it
+    // draws them, and until then their positions are the last size's, or none before the first time.
+    static bool laidOutFor(int width, int height);
+
     // Walks again; allocates nothing once the lists have grown to the overlay's size.
     void scan(int width, int height);
 
