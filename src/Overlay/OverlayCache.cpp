@@ -67,8 +67,11 @@ OverlayCache::~OverlayCache()
     Ogre::Root::getSingleton().destroySceneManager(mPainter);
 }
 
-// Before the window draws: the overlay is walked every frame, and painted again only when it changed.
-void OverlayCache::preRenderTargetUpdate(const Ogre::RenderTargetEvent&)
+// After the window has drawn, for the next frame: the overlay is walked every frame and painted again
+// only when it changed. Painted before the window's frame instead, the copies stalled the software
+// rasterizer on a scene of many triangles (Tiskavar's frame with the panel shown took half as long again)
+// and raised the program's peak memory by several MiB.
+void OverlayCache::postRenderTargetUpdate(const Ogre::RenderTargetEvent&)
 {
     const int width = mViewport.getActualWidth();
     const int height = mViewport.getActualHeight();

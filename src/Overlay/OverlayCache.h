@@ -34,7 +34,7 @@ public:
     OverlayCache(const OverlayCache&) = delete;
     OverlayCache& operator=(const OverlayCache&) = delete;
 
-    void preRenderTargetUpdate(const Ogre::RenderTargetEvent& event) override;
+    void postRenderTargetUpdate(const Ogre::RenderTargetEvent& event) override;
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation,
                             bool& skipThisInvocation) override;
 
