@@ -13,6 +13,8 @@
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
+#include <algorithm>
+
 namespace
 {
 const Ogre::String& GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
@@ -42,6 +44,15 @@ struct OverlayCache::Tile
     Ogre::MaterialPtr material;
     Ogre::Rectangle2D rect{true};
 };
+
+namespace
+{
+bool fits(const OverlayCache::Tile& tile, const PixelRect& area)
+{
+    return tile.texture && int(tile.texture->getWidth()) == area.right - area.left &&
+           int(tile.texture->getHeight()) == area.bottom - area.top;
+}
+} // namespace
 
 OverlayCache::OverlayCache(Ogre::RenderWindow& window, Ogre::SceneManager& scene,
                            Ogre::OverlaySystem& overlays)
@@ -99,7 +110,15 @@ void OverlayCache::refresh()
     while (mTiles.size() < rects.size())
         mTiles.push_back(std::make_unique<Tile>());
     for (std::size_t i = 0; i < rects.size(); ++i)
+    {
+        // A tile of the rectangle's size keeps its texture: showing a panel reorders the rectangles.
+        const auto same =
+            std::find_if(mTiles.begin() + long(i), mTiles.end(),
+                         [&](const std::unique_ptr<Tile>& tile) { return fits(*tile, rects[i]); });
+        if (same != mTiles.end())
+            std::iter_swap(mTiles.begin() + long(i), same);
         paint(*mTiles[i], rects[i]);
+    }
     mShownTiles = rects.size();
 }
 
@@ -109,7 +128,7 @@ void OverlayCache::paint(Tile& tile, const PixelRect& area)
 {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
-    if (!tile.texture || int(tile.texture->getWidth()) != width || int(tile.texture->getHeight()) != height)
+    if (!fits(tile, area))
     {
         if (tile.texture)
         {

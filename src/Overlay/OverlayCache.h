@@ -38,9 +38,10 @@ public:
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation,
                             bool& skipThisInvocation) override;
 
-private:
+    // A texture holding one rectangle's copy and the rectangle that lays it on the window.
     struct Tile;
 
+private:
     void refresh();
     void paint(Tile& tile, const PixelRect& area);
     void drawDirectly(bool direct);
