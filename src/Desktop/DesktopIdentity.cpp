@@ -1,5 +1,7 @@
 #include "Desktop/DesktopIdentity.h"
 
+#include "Desktop/X11Window.h"
+
 #include <OgreRenderWindow.h>
 
 #include <X11/Xatom.h>
@@ -67,14 +69,11 @@ void setUtf8Title(Display* display, Window window, const std::string& title)
 
 void nameWindowForDesktop(Ogre::RenderWindow& window)
 {
-    Display* display = nullptr;
-    Window handle = 0;
-    window.getCustomAttribute("XDISPLAY", &display);
-    window.getCustomAttribute("WINDOW", &handle);
-    if (!display || !handle)
+    const std::optional<X11Window> x11 = x11WindowOf(window);
+    if (!x11)
         return;
-    setClass(display, handle);
-    setProcess(display, handle);
-    setUtf8Title(display, handle, window.getName());
-    XFlush(display);
+    setClass(x11->display, x11->handle);
+    setProcess(x11->display, x11->handle);
+    setUtf8Title(x11->display, x11->handle, window.getName());
+    XFlush(x11->display);
 }

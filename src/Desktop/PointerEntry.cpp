@@ -1,22 +1,17 @@
 #include "Desktop/PointerEntry.h"
 
-#include <OgreRenderWindow.h>
-
-#include <X11/Xlib.h>
+#include "Desktop/X11Window.h"
 
 PointerEntry::PointerEntry(Ogre::RenderWindow& window)
 {
-    Display* engineDisplay = nullptr;
-    Window handle = 0;
-    window.getCustomAttribute("XDISPLAY", &engineDisplay);
-    window.getCustomAttribute("WINDOW", &handle);
-    if (!engineDisplay || !handle)
+    const std::optional<X11Window> x11 = x11WindowOf(window);
+    if (!x11)
         return;
     // Event masks are kept per client, so this one adds to what the engine and the input library select.
-    mDisplay = XOpenDisplay(DisplayString(engineDisplay));
+    mDisplay = XOpenDisplay(DisplayString(x11->display));
     if (!mDisplay)
         return;
-    XSelectInput(mDisplay, handle, EnterWindowMask);
+    XSelectInput(mDisplay, x11->handle, EnterWindowMask);
     XFlush(mDisplay);
 }
 

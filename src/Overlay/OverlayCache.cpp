@@ -52,6 +52,14 @@ bool fits(const OverlayCache::Tile& tile, const PixelRect& area)
     return tile.texture && int(tile.texture->getWidth()) == area.right - area.left &&
            int(tile.texture->getHeight()) == area.bottom - area.top;
 }
+
+void release(const OverlayCache::Tile& tile)
+{
+    if (!tile.texture)
+        return;
+    Ogre::MaterialManager::getSingleton().remove(tile.material);
+    Ogre::TextureManager::getSingleton().remove(tile.texture);
+}
 } // namespace
 
 OverlayCache::OverlayCache(Ogre::RenderWindow& window, Ogre::SceneManager& scene,
@@ -71,10 +79,7 @@ OverlayCache::~OverlayCache()
     mWindow.removeListener(this);
     drawDirectly(true);
     for (const auto& tile : mTiles)
-    {
-        Ogre::MaterialManager::getSingleton().remove(tile->material);
-        Ogre::TextureManager::getSingleton().remove(tile->texture);
-    }
+        release(*tile);
     Ogre::Root::getSingleton().destroySceneManager(mPainter);
 }
 
@@ -102,6 +107,7 @@ void OverlayCache::postRenderTargetUpdate(const Ogre::RenderTargetEvent&)
 
 void OverlayCache::refresh()
 {
+    mScan.measure();
     drawDirectly(!mScan.cacheable());
     if (!mScan.cacheable())
         return;
@@ -130,11 +136,7 @@ void OverlayCache::paint(Tile& tile, const PixelRect& area)
     const int height = area.bottom - area.top;
     if (!fits(tile, area))
     {
-        if (tile.texture)
-        {
-            Ogre::MaterialManager::getSingleton().remove(tile.material);
-            Ogre::TextureManager::getSingleton().remove(tile.texture);
-        }
+        release(tile);
         tile.texture = Ogre::TextureManager::getSingleton().createManual(
             "OverlayCache/Tile" + std::to_string(mTilesMade++), GROUP, Ogre::TEX_TYPE_2D, width, height, 0,
             Ogre::PF_A8R8G8B8, Ogre::TU_RENDERTARGET);

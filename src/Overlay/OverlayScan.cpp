@@ -37,8 +37,6 @@ bool blendsOver(const Ogre::MaterialPtr& material)
     return true;
 }
 
-// How wide a line of text is drawn, in pixels: the engine gives each glyph its aspect ratio times the
-// character height, and a space its own width.
 // A whole pixel at or beyond `edge`; coordinates far off the window, or not numbers at all, end up at a
 // limit that cutting to the window removes.
 int pixel(float edge, float (*round)(float))
@@ -59,6 +57,8 @@ int above(float edge)
 
 using CodePoint = Ogre::DisplayString::code_point;
 
+// How wide a line of text is drawn, in pixels: the engine gives each glyph its aspect ratio times the
+// character height, and a space its own width.
 float lineWidth(const Ogre::TextAreaOverlayElement& text, const CodePoint* begin, const CodePoint* end)
 {
     const Ogre::FontPtr& font = text.getFont();
@@ -80,9 +80,7 @@ void OverlayScan::scan(int width, int height)
     mWidth = width;
     mHeight = height;
     mSignature = FNV_OFFSET;
-    mRects.clear();
-    mMaterials.clear();
-    mCacheable = true;
+    mShown.clear();
     add(width);
     add(height);
     auto overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
@@ -100,7 +98,6 @@ void OverlayScan::scan(int width, int height)
             visit(*container);
         }
     }
-    mergeOverlapping(mRects, width, height);
 }
 
 void OverlayScan::visit(Ogre::OverlayElement& element)
@@ -111,39 +108,64 @@ void OverlayScan::visit(Ogre::OverlayElement& element)
     const float top = element._getDerivedTop() * mHeight;
     const PixelRect rect{below(left), below(top), above(left + element._getWidth() * mWidth),
                          above(top + element._getHeight() * mHeight)};
+    mShown.push_back({&element, rect});
     add(&element);
     add(rect);
     add(element.getColour());
-    const Ogre::MaterialPtr& material = element.getMaterial();
-    add(material.get());
-    if (material)
-        note(material);
+    add(element.getMaterial().get());
     if (auto* bordered = dynamic_cast<Ogre::BorderPanelOverlayElement*>(&element))
-        noteBorder(*bordered);
-    if (dynamic_cast<Ogre::TextAreaOverlayElement*>(&element))
-        visitText(element, rect);
-    else if (material)
-        mRects.push_back(rect);
+    {
+        const Ogre::String& name = bordered->getBorderMaterialName();
+        add(name.data(), name.size());
+    }
+    if (auto* text = dynamic_cast<Ogre::TextAreaOverlayElement*>(&element))
+    {
+        const Ogre::DisplayString& caption = text->getCaption();
+        add(caption.data(), caption.size() * sizeof(CodePoint));
+        add(text->getColourTop());
+        add(text->getColourBottom());
+    }
     if (!element.isContainer())
         return;
     for (const auto& child : static_cast<Ogre::OverlayContainer&>(element).getChildren())
         visit(*child.second);
 }
 
+void OverlayScan::measure()
+{
+    mRects.clear();
+    mMaterials.clear();
+    mCacheable = true;
+    for (const Shown& shown : mShown)
+        measure(shown);
+    mergeOverlapping(mRects, mWidth, mHeight);
+}
+
+void OverlayScan::measure(const Shown& shown)
+{
+    Ogre::OverlayElement& element = *shown.element;
+    const Ogre::MaterialPtr& material = element.getMaterial();
+    if (material)
+        note(material);
+    if (auto* bordered = dynamic_cast<Ogre::BorderPanelOverlayElement*>(&element))
+        noteBorder(*bordered);
+    if (dynamic_cast<Ogre::TextAreaOverlayElement*>(&element))
+        measureText(element, shown.rect);
+    else if (material)
+        mRects.push_back(shown.rect);
+}
+
 // A text area's own size says nothing of its text, which the engine lays out from the anchor by its
 // alignment, one line under the other.
-void OverlayScan::visitText(Ogre::OverlayElement& element, const PixelRect& anchor)
+void OverlayScan::measureText(Ogre::OverlayElement& element, const PixelRect& anchor)
 {
     auto& text = static_cast<Ogre::TextAreaOverlayElement&>(element);
-    const Ogre::DisplayString& caption = text.getCaption();
-    add(caption.data(), caption.size() * sizeof(CodePoint));
-    add(text.getColourTop());
-    add(text.getColourBottom());
     if (text.getMetricsMode() != Ogre::GMM_PIXELS || !text.getFont())
     {
         mCacheable = false;
         return;
     }
+    const Ogre::DisplayString& caption = text.getCaption();
     const float lineHeight = text.getCharHeight();
     const CodePoint* line = caption.data();
     const CodePoint* end = line + caption.size();
@@ -174,7 +196,6 @@ void OverlayScan::note(const Ogre::MaterialPtr& material)
 void OverlayScan::noteBorder(const Ogre::BorderPanelOverlayElement& element)
 {
     const Ogre::String& name = element.getBorderMaterialName();
-    add(name.data(), name.size());
     if (name.empty())
         return;
     Ogre::MaterialPtr border = Ogre::MaterialManager::getSingleton().getByName(
