@@ -1,42 +1,18 @@
 #include "Overlay/OverlayCache.h"
+#include "Overlay/TileMaterial.h"
 
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreMaterialManager.h>
 #include <OgreOverlaySystem.h>
-#include <OgrePass.h>
 #include <OgreRectangle2D.h>
 #include <OgreRenderTexture.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
-#include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
 #include <algorithm>
-
-namespace
-{
-const Ogre::String& GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
-
-// Laid on the window texel for pixel, already premultiplied.
-Ogre::MaterialPtr tileMaterial(const Ogre::TexturePtr& texture)
-{
-    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(texture->getName(), GROUP);
-    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
-    pass->setLightingEnabled(false);
-    pass->setDepthCheckEnabled(false);
-    pass->setDepthWriteEnabled(false);
-    pass->setCullingMode(Ogre::CULL_NONE);
-    pass->setFog(true);
-    pass->setSceneBlending(Ogre::SBF_ONE, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
-    Ogre::TextureUnitState* unit = pass->createTextureUnitState();
-    unit->setTexture(texture);
-    unit->setTextureFiltering(Ogre::TFO_NONE);
-    unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
-    return material;
-}
-} // namespace
 
 struct OverlayCache::Tile
 {
@@ -47,6 +23,8 @@ struct OverlayCache::Tile
 
 namespace
 {
+const Ogre::String& GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
+
 bool fits(const OverlayCache::Tile& tile, const PixelRect& area)
 {
     return tile.texture && int(tile.texture->getWidth()) == area.right - area.left &&
@@ -140,7 +118,7 @@ void OverlayCache::paint(Tile& tile, const PixelRect& area)
         tile.texture = Ogre::TextureManager::getSingleton().createManual(
             "OverlayCache/Tile" + std::to_string(mTilesMade++), GROUP, Ogre::TEX_TYPE_2D, width, height, 0,
             Ogre::PF_A8R8G8B8, Ogre::TU_RENDERTARGET);
-        tile.material = tileMaterial(tile.texture);
+        tile.material = createTileMaterial(tile.texture);
         tile.rect.setMaterial(tile.material);
         Ogre::RenderTarget* target = tile.texture->getBuffer()->getRenderTarget();
         target->setAutoUpdated(false);

@@ -1,0 +1,66 @@
+#include "Overlay/TileMaterial.h"
+
+#include <OgreGpuProgramParams.h>
+#include <OgreHighLevelGpuProgram.h>
+#include <OgreHighLevelGpuProgramManager.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+
+namespace
+{
+const Ogre::String& GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
+const char* const PROGRAM = "OverlayCache/TileCopy";
+
+// The software rasterizer runs the fixed-function stage's fragment program at about twice the cost of
+// this one, which only reads the texel: every pixel of the copies is paid for again each frame.
+const char* const SOURCE = R"(#version 120
+uniform sampler2D tile;
+void main()
+{
+    gl_FragColor = texture2D(tile, gl_TexCoord[0].xy);
+}
+)";
+
+void copyProgramIsLoaded()
+{
+    auto& programs = Ogre::HighLevelGpuProgramManager::getSingleton();
+    if (programs.resourceExists(PROGRAM, GROUP) || !programs.isLanguageSupported("glsl"))
+        return;
+    Ogre::HighLevelGpuProgramPtr program =
+        programs.createProgram(PROGRAM, GROUP, "glsl", Ogre::GPT_FRAGMENT_PROGRAM);
+    program->setSource(SOURCE);
+    program->load();
+}
+
+void setUpPass(Ogre::Pass& pass, const Ogre::TexturePtr& texture)
+{
+    pass.setLightingEnabled(false);
+    pass.setDepthCheckEnabled(false);
+    pass.setDepthWriteEnabled(false);
+    pass.setCullingMode(Ogre::CULL_NONE);
+    pass.setFog(true);
+    pass.setSceneBlending(Ogre::SBF_ONE, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
+    Ogre::TextureUnitState* unit = pass.createTextureUnitState();
+    unit->setTexture(texture);
+    unit->setTextureFiltering(Ogre::TFO_NONE);
+    unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
+}
+} // namespace
+
+// The engine picks the first technique it supports, so without the shading language, or with the
+// program failing to build, the copy is laid by the fixed-function stage instead.
+Ogre::MaterialPtr createTileMaterial(const Ogre::TexturePtr& texture)
+{
+    copyProgramIsLoaded();
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(texture->getName(), GROUP);
+    Ogre::Pass* shaded = material->getTechnique(0)->getPass(0);
+    setUpPass(*shaded, texture);
+    if (Ogre::HighLevelGpuProgramManager::getSingleton().resourceExists(PROGRAM, GROUP))
+    {
+        shaded->setFragmentProgram(PROGRAM);
+        shaded->getFragmentProgramParameters()->setNamedConstant("tile", 0);
+    }
+    setUpPass(*material->createTechnique()->createPass(), texture);
+    return material;
+}
