@@ -1,6 +1,7 @@
 #include "Overlay/OverlayCache.h"
 #include "Overlay/TileMaterial.h"
 
+#include <OgreDepthBuffer.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreMaterialManager.h>
 #include <OgreOverlaySystem.h>
@@ -14,8 +15,12 @@
 
 #include <algorithm>
 
+// The software rasterizer pays on every frame that samples a texture it can also render into, about a
+// third of a millisecond whatever the texture's size, so the overlay is painted on a canvas and the texture
+// laid on the window is a plain one, filled from the canvas when the overlay changed.
 struct OverlayCache::Tile
 {
+    Ogre::TexturePtr canvas;
     Ogre::TexturePtr texture;
     Ogre::MaterialPtr material;
     Ogre::Rectangle2D rect{true};
@@ -37,6 +42,13 @@ void release(const OverlayCache::Tile& tile)
         return;
     Ogre::MaterialManager::getSingleton().remove(tile.material);
     Ogre::TextureManager::getSingleton().remove(tile.texture);
+    Ogre::TextureManager::getSingleton().remove(tile.canvas);
+}
+
+Ogre::TexturePtr createTexture(const Ogre::String& name, int width, int height, int usage)
+{
+    return Ogre::TextureManager::getSingleton().createManual(name, GROUP, Ogre::TEX_TYPE_2D, width, height, 0,
+                                                             Ogre::PF_A8R8G8B8, usage);
 }
 } // namespace
 
@@ -106,36 +118,45 @@ void OverlayCache::refresh()
     mShownTiles = rects.size();
 }
 
+void OverlayCache::makeTile(Tile& tile, int width, int height)
+{
+    release(tile);
+    const Ogre::String name = "OverlayCache/Tile" + std::to_string(mTilesMade++);
+    tile.canvas = createTexture(name + "/Canvas", width, height, Ogre::TU_RENDERTARGET);
+    tile.texture = createTexture(name, width, height, Ogre::TU_STATIC_WRITE_ONLY);
+    tile.material = createTileMaterial(tile.texture);
+    tile.rect.setMaterial(tile.material);
+    Ogre::RenderTarget* target = tile.canvas->getBuffer()->getRenderTarget();
+    target->setAutoUpdated(false);
+    // The overlay is drawn without a depth test: a depth buffer would only take memory.
+    target->setDepthBufferPool(Ogre::DepthBuffer::POOL_NO_DEPTH);
+    Ogre::Viewport* vp = target->addViewport(mPainterCamera);
+    vp->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
+    vp->setClearEveryFrame(true, Ogre::FBT_COLOUR);
+    vp->setSkiesEnabled(false);
+    vp->setShadowsEnabled(false);
+}
+
 // Draws the whole overlay through a window-sized viewport shifted so that only `area` falls on the tile's
-// texture, then puts the tile over that area.
+// canvas, copies the canvas into the tile's texture, then puts the tile over that area.
 void OverlayCache::paint(Tile& tile, const PixelRect& area)
 {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (!fits(tile, area))
-    {
-        release(tile);
-        tile.texture = Ogre::TextureManager::getSingleton().createManual(
-            "OverlayCache/Tile" + std::to_string(mTilesMade++), GROUP, Ogre::TEX_TYPE_2D, width, height, 0,
-            Ogre::PF_A8R8G8B8, Ogre::TU_RENDERTARGET);
-        tile.material = createTileMaterial(tile.texture);
-        tile.rect.setMaterial(tile.material);
-        Ogre::RenderTarget* target = tile.texture->getBuffer()->getRenderTarget();
-        target->setAutoUpdated(false);
-        Ogre::Viewport* vp = target->addViewport(mPainterCamera);
-        vp->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
-        vp->setClearEveryFrame(true, Ogre::FBT_COLOUR);
-        vp->setSkiesEnabled(false);
-        vp->setShadowsEnabled(false);
-    }
+        makeTile(tile, width, height);
     // The engine truncates a viewport's relative extent to whole pixels: a quarter pixel keeps the ones
     // meant.
     const float fullWidth = float(mViewport.getActualWidth());
     const float fullHeight = float(mViewport.getActualHeight());
-    Ogre::RenderTarget* target = tile.texture->getBuffer()->getRenderTarget();
+    Ogre::RenderTarget* target = tile.canvas->getBuffer()->getRenderTarget();
     target->getViewport(0)->setDimensions((-area.left - 0.25f) / width, (-area.top - 0.25f) / height,
                                           (fullWidth + 0.25f) / width, (fullHeight + 0.25f) / height);
     target->update(false);
+    mTexels.resize(std::size_t(width) * std::size_t(height) * 4);
+    const Ogre::PixelBox texels(width, height, 1, Ogre::PF_A8R8G8B8, mTexels.data());
+    tile.canvas->getBuffer()->blitToMemory(texels);
+    tile.texture->getBuffer()->blitFromMemory(texels);
     tile.rect.setCorners(2 * area.left / fullWidth - 1, 1 - 2 * area.top / fullHeight,
                          2 * area.right / fullWidth - 1, 1 - 2 * area.bottom / fullHeight, false);
 }

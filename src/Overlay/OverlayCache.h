@@ -43,6 +43,7 @@ public:
 
 private:
     void refresh();
+    void makeTile(Tile& tile, int width, int height);
     void paint(Tile& tile, const PixelRect& area);
     void drawDirectly(bool direct);
 
@@ -57,6 +58,8 @@ private:
     std::uint64_t mPainted = 0;
     std::vector<std::unique_ptr<Tile>> mTiles;
     std::size_t mShownTiles = 0;
+    // The texels on their way from a canvas to its tile's texture.
+    std::vector<unsigned char> mTexels;
     // Names each tile texture apart from the ones before it, which the engine may still hold.
     int mTilesMade = 0;
 };
