@@ -1,6 +1,5 @@
 #include "Overlay/TileMaterial.h"
 
-#include <OgreGpuProgramParams.h>
 #include <OgreHighLevelGpuProgram.h>
 #include <OgreHighLevelGpuProgramManager.h>
 #include <OgreMaterialManager.h>
@@ -22,15 +21,19 @@ void main()
 }
 )";
 
-void copyProgramIsLoaded()
+// Made once, by the first tile; false where the render system has no shading language.
+bool loadCopyProgram()
 {
     auto& programs = Ogre::HighLevelGpuProgramManager::getSingleton();
-    if (programs.resourceExists(PROGRAM, GROUP) || !programs.isLanguageSupported("glsl"))
-        return;
+    if (programs.resourceExists(PROGRAM, GROUP))
+        return true;
+    if (!programs.isLanguageSupported("glsl"))
+        return false;
     Ogre::HighLevelGpuProgramPtr program =
         programs.createProgram(PROGRAM, GROUP, "glsl", Ogre::GPT_FRAGMENT_PROGRAM);
     program->setSource(SOURCE);
     program->load();
+    return true;
 }
 
 void setUpPass(Ogre::Pass& pass, const Ogre::TexturePtr& texture)
@@ -52,15 +55,12 @@ void setUpPass(Ogre::Pass& pass, const Ogre::TexturePtr& texture)
 // program failing to build, the copy is laid by the fixed-function stage instead.
 Ogre::MaterialPtr createTileMaterial(const Ogre::TexturePtr& texture)
 {
-    copyProgramIsLoaded();
     Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(texture->getName(), GROUP);
     Ogre::Pass* shaded = material->getTechnique(0)->getPass(0);
     setUpPass(*shaded, texture);
-    if (Ogre::HighLevelGpuProgramManager::getSingleton().resourceExists(PROGRAM, GROUP))
-    {
+    // The program's one sampler reads the pass's one texture unit, the first, as samplers do unset.
+    if (loadCopyProgram())
         shaded->setFragmentProgram(PROGRAM);
-        shaded->getFragmentProgramParameters()->setNamedConstant("tile", 0);
-    }
     setUpPass(*material->createTechnique()->createPass(), texture);
     return material;
 }
