@@ -101,7 +101,7 @@ void OverlayCache::refresh()
     drawDirectly(!mScan.cacheable());
     if (!mScan.cacheable())
         return;
-    mScan.premultiplyBlending();
+    paintPremultiplied(mScan.materials());
     const std::vector<PixelRect>& rects = mScan.rects();
     while (mTiles.size() < rects.size())
         mTiles.push_back(std::make_unique<Tile>());

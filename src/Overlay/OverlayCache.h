@@ -4,7 +4,6 @@
 
 #include <OgreRenderQueueListener.h>
 #include <OgreRenderTargetListener.h>
-#include <OgreTexture.h>
 
 #include <memory>
 #include <vector>
@@ -13,7 +12,6 @@ namespace Ogre
 {
 class Camera;
 class OverlaySystem;
-class Rectangle2D;
 class RenderWindow;
 class SceneManager;
 class Viewport;
@@ -38,7 +36,8 @@ public:
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation,
                             bool& skipThisInvocation) override;
 
-    // A texture holding one rectangle's copy and the rectangle that lays it on the window.
+    // One rectangle's copy: the canvas it is painted on, the texture it is laid from and the rectangle
+    // that lays it on the window.
     struct Tile;
 
 private:

@@ -209,11 +209,3 @@ void OverlayScan::add(const void* bytes, std::size_t count)
     for (std::size_t i = 0; i < count; ++i)
         mSignature = (mSignature ^ static_cast<const unsigned char*>(bytes)[i]) * FNV_PRIME;
 }
-
-void OverlayScan::premultiplyBlending() const
-{
-    for (Ogre::Material* material : mMaterials)
-        for (Ogre::Pass* pass : material->getBestTechnique()->getPasses())
-            pass->setSeparateSceneBlending(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA,
-                                           Ogre::SBF_ONE, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
-}

@@ -33,10 +33,8 @@ public:
     // The rectangles that the overlay draws in, none overlapping another.
     const std::vector<PixelRect>& rects() const { return mRects; }
     bool cacheable() const { return mCacheable; }
-
-    // Gives every pass of the shown elements' materials the alpha blending that builds a premultiplied
-    // copy: the colour blends as before, the coverage adds up as layers over one another do.
-    void premultiplyBlending() const;
+    // The materials that the shown elements draw with, some more than once.
+    const std::vector<Ogre::Material*>& materials() const { return mMaterials; }
 
 private:
     // A shown element and the rectangle of its own size.
@@ -59,7 +57,6 @@ private:
     std::uint64_t mSignature = 0;
     std::vector<Shown> mShown;
     std::vector<PixelRect> mRects;
-    // The materials that the shown elements draw with, some more than once.
     std::vector<Ogre::Material*> mMaterials;
     bool mCacheable = true;
 };

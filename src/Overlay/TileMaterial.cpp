@@ -64,3 +64,11 @@ Ogre::MaterialPtr createTileMaterial(const Ogre::TexturePtr& texture)
     setUpPass(*material->createTechnique()->createPass(), texture);
     return material;
 }
+
+void paintPremultiplied(const std::vector<Ogre::Material*>& materials)
+{
+    for (Ogre::Material* material : materials)
+        for (Ogre::Pass* pass : material->getBestTechnique()->getPasses())
+            pass->setSeparateSceneBlending(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA,
+                                           Ogre::SBF_ONE, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
+}
