@@ -5,7 +5,6 @@
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreMaterialManager.h>
 #include <OgreOverlaySystem.h>
-#include <OgreRectangle2D.h>
 #include <OgreRenderTexture.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
@@ -16,33 +15,31 @@
 #include <algorithm>
 
 // The software rasterizer pays on every frame that samples a texture it can also render into, about a
-// third of a millisecond whatever the texture's size, so the overlay is painted on a canvas and the texture
-// laid on the window is a plain one, filled from the canvas when the overlay changed.
-struct OverlayCache::Tile
-{
-    Ogre::TexturePtr canvas;
-    Ogre::TexturePtr texture;
-    Ogre::MaterialPtr material;
-    Ogre::Rectangle2D rect{true};
-};
-
+// third of a millisecond whatever the texture's size, so the overlay is painted on canvases and the
+// texture laid on the window is a plain one, filled from the canvases when the overlay changed.
 namespace
 {
 const Ogre::String& GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
 
-bool fits(const OverlayCache::Tile& tile, const PixelRect& area)
+int width(const PixelRect& area)
 {
-    return tile.texture && int(tile.texture->getWidth()) == area.right - area.left &&
-           int(tile.texture->getHeight()) == area.bottom - area.top;
+    return area.right - area.left;
 }
 
-void release(const OverlayCache::Tile& tile)
+int height(const PixelRect& area)
 {
-    if (!tile.texture)
-        return;
-    Ogre::MaterialManager::getSingleton().remove(tile.material);
-    Ogre::TextureManager::getSingleton().remove(tile.texture);
-    Ogre::TextureManager::getSingleton().remove(tile.canvas);
+    return area.bottom - area.top;
+}
+
+bool fits(const Ogre::TexturePtr& canvas, const PixelRect& area)
+{
+    return canvas && int(canvas->getWidth()) == width(area) && int(canvas->getHeight()) == height(area);
+}
+
+void release(const Ogre::TexturePtr& texture)
+{
+    if (texture)
+        Ogre::TextureManager::getSingleton().remove(texture);
 }
 
 Ogre::TexturePtr createTexture(const Ogre::String& name, int width, int height, int usage)
@@ -68,8 +65,11 @@ OverlayCache::~OverlayCache()
     mScene.removeRenderQueueListener(this);
     mWindow.removeListener(this);
     drawDirectly(true);
-    for (const auto& tile : mTiles)
-        release(*tile);
+    for (const Ogre::TexturePtr& canvas : mCanvases)
+        release(canvas);
+    if (mCopiesMaterial)
+        Ogre::MaterialManager::getSingleton().remove(mCopiesMaterial);
+    release(mCopies);
     Ogre::Root::getSingleton().destroySceneManager(mPainter);
 }
 
@@ -103,30 +103,53 @@ void OverlayCache::refresh()
         return;
     paintPremultiplied(mScan.materials());
     const std::vector<PixelRect>& rects = mScan.rects();
-    while (mTiles.size() < rects.size())
-        mTiles.push_back(std::make_unique<Tile>());
+    stack(rects);
+    while (mCanvases.size() < rects.size())
+        mCanvases.emplace_back();
     for (std::size_t i = 0; i < rects.size(); ++i)
     {
-        // A tile of the rectangle's size keeps its texture: showing a panel reorders the rectangles.
+        // A canvas of the rectangle's size is kept: showing a panel reorders the rectangles.
         const auto same =
-            std::find_if(mTiles.begin() + long(i), mTiles.end(),
-                         [&](const std::unique_ptr<Tile>& tile) { return fits(*tile, rects[i]); });
-        if (same != mTiles.end())
-            std::iter_swap(mTiles.begin() + long(i), same);
-        paint(*mTiles[i], rects[i]);
+            std::find_if(mCanvases.begin() + long(i), mCanvases.end(),
+                         [&](const Ogre::TexturePtr& canvas) { return fits(canvas, rects[i]); });
+        if (same != mCanvases.end())
+            std::iter_swap(mCanvases.begin() + long(i), same);
+        paint(mCanvases[i], rects[i], mRows[i]);
     }
-    mShownTiles = rects.size();
+    mQuads.place(rects, mRows, int(mCopies->getWidth()), int(mCopies->getHeight()),
+                 mViewport.getActualWidth(), mViewport.getActualHeight());
+    mLaid = !rects.empty();
 }
 
-void OverlayCache::makeTile(Tile& tile, int width, int height)
+// Gives each rectangle its rows of the copies, one below the other, and makes the copies anew only when
+// they are too small for them all.
+void OverlayCache::stack(const std::vector<PixelRect>& rects)
 {
-    release(tile);
-    const Ogre::String name = "OverlayCache/Tile" + std::to_string(mTilesMade++);
-    tile.canvas = createTexture(name + "/Canvas", width, height, Ogre::TU_RENDERTARGET);
-    tile.texture = createTexture(name, width, height, Ogre::TU_STATIC_WRITE_ONLY);
-    tile.material = createTileMaterial(tile.texture);
-    tile.rect.setMaterial(tile.material);
-    Ogre::RenderTarget* target = tile.canvas->getBuffer()->getRenderTarget();
+    mRows.clear();
+    int widest = 1, rows = 0;
+    for (const PixelRect& area : rects)
+    {
+        mRows.push_back(rows);
+        rows += height(area);
+        widest = std::max(widest, width(area));
+    }
+    rows = std::max(rows, 1);
+    if (mCopies && int(mCopies->getWidth()) >= widest && int(mCopies->getHeight()) >= rows)
+        return;
+    if (mCopiesMaterial)
+        Ogre::MaterialManager::getSingleton().remove(mCopiesMaterial);
+    release(mCopies);
+    mCopies = createTexture("OverlayCache/Copies" + std::to_string(mTexturesMade++), widest, rows,
+                            Ogre::TU_STATIC_WRITE_ONLY);
+    mCopiesMaterial = createTileMaterial(mCopies);
+    mQuads.setMaterial(mCopiesMaterial);
+}
+
+Ogre::TexturePtr OverlayCache::makeCanvas(int width, int height)
+{
+    Ogre::TexturePtr canvas = createTexture("OverlayCache/Canvas" + std::to_string(mTexturesMade++), width,
+                                            height, Ogre::TU_RENDERTARGET);
+    Ogre::RenderTarget* target = canvas->getBuffer()->getRenderTarget();
     target->setAutoUpdated(false);
     // The overlay is drawn without a depth test: a depth buffer would only take memory.
     target->setDepthBufferPool(Ogre::DepthBuffer::POOL_NO_DEPTH);
@@ -135,43 +158,43 @@ void OverlayCache::makeTile(Tile& tile, int width, int height)
     vp->setClearEveryFrame(true, Ogre::FBT_COLOUR);
     vp->setSkiesEnabled(false);
     vp->setShadowsEnabled(false);
+    return canvas;
 }
 
-// Draws the whole overlay through a window-sized viewport shifted so that only `area` falls on the tile's
-// canvas, copies the canvas into the tile's texture, then puts the tile over that area.
-void OverlayCache::paint(Tile& tile, const PixelRect& area)
+// Draws the whole overlay through a window-sized viewport shifted so that only `area` falls on the
+// canvas, then copies the canvas into the copies at `row`.
+void OverlayCache::paint(Ogre::TexturePtr& canvas, const PixelRect& area, int row)
 {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (!fits(tile, area))
-        makeTile(tile, width, height);
+    const int w = width(area), h = height(area);
+    if (!fits(canvas, area))
+    {
+        release(canvas);
+        canvas = makeCanvas(w, h);
+    }
     // The engine truncates a viewport's relative extent to whole pixels: a quarter pixel keeps the ones
     // meant.
     const float fullWidth = float(mViewport.getActualWidth());
     const float fullHeight = float(mViewport.getActualHeight());
-    Ogre::RenderTarget* target = tile.canvas->getBuffer()->getRenderTarget();
-    target->getViewport(0)->setDimensions((-area.left - 0.25f) / width, (-area.top - 0.25f) / height,
-                                          (fullWidth + 0.25f) / width, (fullHeight + 0.25f) / height);
+    Ogre::RenderTarget* target = canvas->getBuffer()->getRenderTarget();
+    target->getViewport(0)->setDimensions((-area.left - 0.25f) / w, (-area.top - 0.25f) / h,
+                                          (fullWidth + 0.25f) / w, (fullHeight + 0.25f) / h);
     target->update(false);
-    mTexels.resize(std::size_t(width) * std::size_t(height) * 4);
-    const Ogre::PixelBox texels(width, height, 1, Ogre::PF_A8R8G8B8, mTexels.data());
-    tile.canvas->getBuffer()->blitToMemory(texels);
-    tile.texture->getBuffer()->blitFromMemory(texels);
-    tile.rect.setCorners(2 * area.left / fullWidth - 1, 1 - 2 * area.top / fullHeight,
-                         2 * area.right / fullWidth - 1, 1 - 2 * area.bottom / fullHeight, false);
+    mTexels.resize(std::size_t(w) * std::size_t(h) * 4);
+    const Ogre::PixelBox texels(w, h, 1, Ogre::PF_A8R8G8B8, mTexels.data());
+    canvas->getBuffer()->blitToMemory(texels);
+    mCopies->getBuffer()->blitFromMemory(texels, Ogre::Box(0, row, w, row + h));
 }
 
 void OverlayCache::drawDirectly(bool direct)
 {
     mViewport.setOverlaysEnabled(direct);
     if (direct)
-        mShownTiles = 0;
+        mLaid = false;
 }
 
 void OverlayCache::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String&, bool&)
 {
-    if (queueGroupId != Ogre::RENDER_QUEUE_OVERLAY || mScene.getCurrentViewport() != &mViewport)
+    if (!mLaid || queueGroupId != Ogre::RENDER_QUEUE_OVERLAY || mScene.getCurrentViewport() != &mViewport)
         return;
-    for (std::size_t i = 0; i < mShownTiles; ++i)
-        mScene.getRenderQueue()->addRenderable(&mTiles[i]->rect, Ogre::RENDER_QUEUE_OVERLAY);
+    mScene.getRenderQueue()->addRenderable(&mQuads, Ogre::RENDER_QUEUE_OVERLAY);
 }

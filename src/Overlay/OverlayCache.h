@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Overlay/OverlayScan.h"
+#include "Overlay/TileQuads.h"
 
+#include <OgreMaterial.h>
 #include <OgreRenderQueueListener.h>
 #include <OgreRenderTargetListener.h>
+#include <OgreTexture.h>
 
-#include <memory>
 #include <vector>
 
 namespace Ogre
@@ -20,9 +22,10 @@ class Viewport;
 // A software rasterizer spends more on the overlay than on a plain scene: every panel, border and glyph
 // is filtered and blended anew each frame, though the overlay changes a few times a second. This draws
 // the shown overlays into textures of their own when something in them changed, one for each rectangle
-// they occupy, and each frame lays only those textures on the window, texel for pixel. The textures hold
-// premultiplied colour, so one blend of them gives what blending the layers one by one onto the scene
-// does, to rounding. An overlay that blends in any other way is drawn into the window as it is.
+// they occupy, gathers them into one texture, and each frame lays only that texture's parts on the
+// window, texel for pixel, in one draw call. The textures hold premultiplied colour, so one blend of them
+// gives what blending the layers one by one onto the scene does, to rounding. An overlay that blends in
+// any other way is drawn into the window as it is.
 class OverlayCache : public Ogre::RenderTargetListener, public Ogre::RenderQueueListener
 {
 public:
@@ -36,14 +39,11 @@ public:
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation,
                             bool& skipThisInvocation) override;
 
-    // One rectangle's copy: the canvas it is painted on, the texture it is laid from and the rectangle
-    // that lays it on the window.
-    struct Tile;
-
 private:
     void refresh();
-    void makeTile(Tile& tile, int width, int height);
-    void paint(Tile& tile, const PixelRect& area);
+    void stack(const std::vector<PixelRect>& rects);
+    void paint(Ogre::TexturePtr& canvas, const PixelRect& area, int row);
+    Ogre::TexturePtr makeCanvas(int width, int height);
     void drawDirectly(bool direct);
 
     Ogre::RenderWindow& mWindow;
@@ -55,10 +55,16 @@ private:
     Ogre::Camera* mPainterCamera;
     OverlayScan mScan;
     std::uint64_t mPainted = 0;
-    std::vector<std::unique_ptr<Tile>> mTiles;
-    std::size_t mShownTiles = 0;
-    // The texels on their way from a canvas to its tile's texture.
+    // One for each rectangle: the render target that its part of the overlay is painted on.
+    std::vector<Ogre::TexturePtr> mCanvases;
+    // What is laid on the window: every canvas's texels, stacked from the top at their rows.
+    Ogre::TexturePtr mCopies;
+    Ogre::MaterialPtr mCopiesMaterial;
+    std::vector<int> mRows;
+    TileQuads mQuads;
+    bool mLaid = false;
+    // The texels on their way from a canvas to the copies.
     std::vector<unsigned char> mTexels;
-    // Names each tile texture apart from the ones before it, which the engine may still hold.
-    int mTilesMade = 0;
+    // Names each texture apart from the ones before it, which the engine may still hold.
+    int mTexturesMade = 0;
 };

@@ -1,6 +1,6 @@
 // What the programs show, against the reference pictures in tests/e2e/references/: each program with
-// its own material, each other material of the library on the head, and the floor and the details panel
-// through the steps of T.
+// its own material, each other material of the library on the head, the floor and the details panel
+// through the steps of T, and the trays in the window's corners.
 #include "ProgramTest.h"
 #include "ReferencePicture.h"
 
@@ -147,6 +147,42 @@ TEST_F(DunmirelReferencePictureTest, TStepsTheFilteringInItsOrderInThePanelAndOn
             matchesReference(farFloor(window), std::string("Dunmirel-Floor-") + steps[press], FILTERED))
             << "after " << press << " presses of T";
     }
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
+
+// The trays are laid on the window from one texture that holds them all; each must come from its own
+// part of it, with the details panel hidden and shown, since showing it changes which part is whose.
+class HalvexaOverlayPictureTest : public ProgramTest
+{
+protected:
+    HalvexaOverlayPictureTest() : ProgramTest("Halvexa") {}
+
+    // Halvexa's corners are black: the trays show over nothing that changes.
+    static Image logo(const Image& window)
+    {
+        return window.crop({window.width() - 144, window.height() - 69, 144, 69});
+    }
+    // The frame statistics' names, left of their values, which change from run to run.
+    static Image statisticsNames(const Image& window)
+    {
+        return window.crop({0, window.height() - 128, 112, 128});
+    }
+};
+
+TEST_F(HalvexaOverlayPictureTest, TheLogoAndTheStatisticsStayInTheirCornersWhenThePanelShows)
+{
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(shippedSize(run));
+    ASSERT_TRUE(eventuallyMatchesReference([&] { return logo(run.capture()); }, "Overlay-Logo", TEXT,
+                                           run.timeouts().frames));
+    EXPECT_TRUE(matchesReference(statisticsNames(run.capture()), "Overlay-StatisticsNames", TEXT));
+    run.pressKey(XK_g);
+    ASSERT_TRUE(run.waitFrames(3));
+    const Image window = run.capture();
+    EXPECT_TRUE(matchesReference(logo(window), "Overlay-Logo", TEXT)) << "with the details panel shown";
+    EXPECT_TRUE(matchesReference(statisticsNames(window), "Overlay-StatisticsNames", TEXT))
+        << "with the details panel shown";
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
 }
