@@ -21,7 +21,7 @@ void main()
 }
 )";
 
-// Made once, by the first tile; false where the render system has no shading language.
+// Made once, by the first material; false where the render system has no shading language.
 bool loadCopyProgram()
 {
     auto& programs = Ogre::HighLevelGpuProgramManager::getSingleton();

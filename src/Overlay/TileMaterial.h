@@ -5,8 +5,8 @@
 
 #include <vector>
 
-// The material that lays one of the overlay's copies on the window, texel for pixel: the copy holds
-// premultiplied colour, so it is blended with one and one minus its alpha.
+// The material that lays the overlay's copies on the window from `texture`, texel for pixel: the copies
+// hold premultiplied colour, so they are blended with one and one minus their alpha.
 Ogre::MaterialPtr createTileMaterial(const Ogre::TexturePtr& texture);
 
 // Gives every pass of the overlay's materials the alpha blending that paints a premultiplied copy: the
