@@ -31,9 +31,9 @@ int height(const PixelRect& area)
     return area.bottom - area.top;
 }
 
-bool fits(const Ogre::TexturePtr& canvas, const PixelRect& area)
+bool fits(const Ogre::TexturePtr& texture, const PixelRect& area)
 {
-    return canvas && int(canvas->getWidth()) == width(area) && int(canvas->getHeight()) == height(area);
+    return texture && int(texture->getWidth()) == width(area) && int(texture->getHeight()) == height(area);
 }
 
 void release(const Ogre::TexturePtr& texture)
@@ -65,8 +65,8 @@ OverlayCache::~OverlayCache()
     mScene.removeRenderQueueListener(this);
     mWindow.removeListener(this);
     drawDirectly(true);
-    for (const Ogre::TexturePtr& canvas : mCanvases)
-        release(canvas);
+    for (const Canvas& canvas : mCanvases)
+        release(canvas.texture);
     if (mCopiesMaterial)
         Ogre::MaterialManager::getSingleton().remove(mCopiesMaterial);
     release(mCopies);
@@ -103,27 +103,37 @@ void OverlayCache::refresh()
         return;
     paintPremultiplied(mScan.materials());
     const std::vector<PixelRect>& rects = mScan.rects();
-    stack(rects);
+    const std::vector<std::uint64_t>& looks = mScan.looks();
+    const bool copiesMade = stack(rects);
     while (mCanvases.size() < rects.size())
         mCanvases.emplace_back();
     for (std::size_t i = 0; i < rects.size(); ++i)
     {
-        // A canvas of the rectangle's size is kept: showing a panel reorders the rectangles.
-        const auto same =
-            std::find_if(mCanvases.begin() + long(i), mCanvases.end(),
-                         [&](const Ogre::TexturePtr& canvas) { return fits(canvas, rects[i]); });
+        // The canvas that showed the same is kept, or else one of the rectangle's size: showing a panel
+        // reorders the rectangles, and the statistics change without the others.
+        const auto begin = mCanvases.begin() + long(i);
+        auto same = std::find_if(begin, mCanvases.end(), [&](const Canvas& c) { return c.look == looks[i]; });
+        if (same == mCanvases.end())
+            same = std::find_if(begin, mCanvases.end(),
+                                [&](const Canvas& c) { return fits(c.texture, rects[i]); });
         if (same != mCanvases.end())
-            std::iter_swap(mCanvases.begin() + long(i), same);
-        paint(mCanvases[i], rects[i], mRows[i]);
+            std::iter_swap(begin, same);
+        Canvas& canvas = mCanvases[i];
+        if (copiesMade || canvas.look != looks[i] || canvas.row != mRows[i])
+            paint(canvas, rects[i], mRows[i]);
+        canvas.look = looks[i];
     }
+    // The rows of a canvas left out may now hold another's texels.
+    for (std::size_t i = rects.size(); i < mCanvases.size(); ++i)
+        mCanvases[i].row = -1;
     mQuads.place(rects, mRows, int(mCopies->getWidth()), int(mCopies->getHeight()),
                  mViewport.getActualWidth(), mViewport.getActualHeight());
     mLaid = !rects.empty();
 }
 
 // Gives each rectangle its rows of the copies, one below the other, and makes the copies anew only when
-// they are too small for them all.
-void OverlayCache::stack(const std::vector<PixelRect>& rects)
+// they are too small for them all; true when it made them.
+bool OverlayCache::stack(const std::vector<PixelRect>& rects)
 {
     mRows.clear();
     int widest = 1, rows = 0;
@@ -135,7 +145,7 @@ void OverlayCache::stack(const std::vector<PixelRect>& rects)
     }
     rows = std::max(rows, 1);
     if (mCopies && int(mCopies->getWidth()) >= widest && int(mCopies->getHeight()) >= rows)
-        return;
+        return false;
     if (mCopiesMaterial)
         Ogre::MaterialManager::getSingleton().remove(mCopiesMaterial);
     release(mCopies);
@@ -143,6 +153,7 @@ void OverlayCache::stack(const std::vector<PixelRect>& rects)
                             Ogre::TU_STATIC_WRITE_ONLY);
     mCopiesMaterial = createTileMaterial(mCopies);
     mQuads.setMaterial(mCopiesMaterial);
+    return true;
 }
 
 Ogre::TexturePtr OverlayCache::makeCanvas(int width, int height)
@@ -163,25 +174,26 @@ Ogre::TexturePtr OverlayCache::makeCanvas(int width, int height)
 
 // Draws the whole overlay through a window-sized viewport shifted so that only `area` falls on the
 // canvas, then copies the canvas into the copies at `row`.
-void OverlayCache::paint(Ogre::TexturePtr& canvas, const PixelRect& area, int row)
+void OverlayCache::paint(Canvas& canvas, const PixelRect& area, int row)
 {
     const int w = width(area), h = height(area);
-    if (!fits(canvas, area))
+    if (!fits(canvas.texture, area))
     {
-        release(canvas);
-        canvas = makeCanvas(w, h);
+        release(canvas.texture);
+        canvas.texture = makeCanvas(w, h);
     }
+    canvas.row = row;
     // The engine truncates a viewport's relative extent to whole pixels: a quarter pixel keeps the ones
     // meant.
     const float fullWidth = float(mViewport.getActualWidth());
     const float fullHeight = float(mViewport.getActualHeight());
-    Ogre::RenderTarget* target = canvas->getBuffer()->getRenderTarget();
+    Ogre::RenderTarget* target = canvas.texture->getBuffer()->getRenderTarget();
     target->getViewport(0)->setDimensions((-area.left - 0.25f) / w, (-area.top - 0.25f) / h,
                                           (fullWidth + 0.25f) / w, (fullHeight + 0.25f) / h);
     target->update(false);
     mTexels.resize(std::size_t(w) * std::size_t(h) * 4);
     const Ogre::PixelBox texels(w, h, 1, Ogre::PF_A8R8G8B8, mTexels.data());
-    canvas->getBuffer()->blitToMemory(texels);
+    canvas.texture->getBuffer()->blitToMemory(texels);
     mCopies->getBuffer()->blitFromMemory(texels, Ogre::Box(0, row, w, row + h));
 }
 

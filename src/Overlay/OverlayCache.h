@@ -40,9 +40,18 @@ public:
                             bool& skipThisInvocation) override;
 
 private:
+    // A rectangle's render target, which its part of the overlay is painted on, and what was last
+    // painted there and copied to which row of the copies.
+    struct Canvas
+    {
+        Ogre::TexturePtr texture;
+        std::uint64_t look = 0;
+        int row = -1;
+    };
+
     void refresh();
-    void stack(const std::vector<PixelRect>& rects);
-    void paint(Ogre::TexturePtr& canvas, const PixelRect& area, int row);
+    bool stack(const std::vector<PixelRect>& rects);
+    void paint(Canvas& canvas, const PixelRect& area, int row);
     Ogre::TexturePtr makeCanvas(int width, int height);
     void drawDirectly(bool direct);
 
@@ -55,8 +64,8 @@ private:
     Ogre::Camera* mPainterCamera;
     OverlayScan mScan;
     std::uint64_t mPainted = 0;
-    // One for each rectangle: the render target that its part of the overlay is painted on.
-    std::vector<Ogre::TexturePtr> mCanvases;
+    // One for each rectangle.
+    std::vector<Canvas> mCanvases;
     // What is laid on the window: every canvas's texels, stacked from the top at their rows.
     Ogre::TexturePtr mCopies;
     Ogre::MaterialPtr mCopiesMaterial;

@@ -81,16 +81,17 @@ void OverlayScan::scan(int width, int height)
     mHeight = height;
     mSignature = FNV_OFFSET;
     mShown.clear();
-    add(width);
-    add(height);
+    mix(mSignature, width);
+    mix(mSignature, height);
     auto overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
     while (overlays.hasMoreElements())
     {
         Ogre::Overlay* overlay = overlays.getNext();
         if (!overlay->isVisible())
             continue;
-        add(overlay);
-        add(overlay->getZOrder());
+        mOverlayLook = FNV_OFFSET;
+        mix(mOverlayLook, overlay);
+        mix(mOverlayLook, overlay->getZOrder());
         for (Ogre::OverlayContainer* container : overlay->get2DElements())
         {
             // What the engine does first when it draws: positions set in pixels become the ones it uses.
@@ -108,23 +109,25 @@ void OverlayScan::visit(Ogre::OverlayElement& element)
     const float top = element._getDerivedTop() * mHeight;
     const PixelRect rect{below(left), below(top), above(left + element._getWidth() * mWidth),
                          above(top + element._getHeight() * mHeight)};
-    mShown.push_back({&element, rect});
-    add(&element);
-    add(rect);
-    add(element.getColour());
-    add(element.getMaterial().get());
+    std::uint64_t look = mOverlayLook;
+    mix(look, &element);
+    mix(look, rect);
+    mix(look, element.getColour());
+    mix(look, element.getMaterial().get());
     if (auto* bordered = dynamic_cast<Ogre::BorderPanelOverlayElement*>(&element))
     {
         const Ogre::String& name = bordered->getBorderMaterialName();
-        add(name.data(), name.size());
+        mix(look, name.data(), name.size());
     }
     if (auto* text = dynamic_cast<Ogre::TextAreaOverlayElement*>(&element))
     {
         const Ogre::DisplayString& caption = text->getCaption();
-        add(caption.data(), caption.size() * sizeof(CodePoint));
-        add(text->getColourTop());
-        add(text->getColourBottom());
+        mix(look, caption.data(), caption.size() * sizeof(CodePoint));
+        mix(look, text->getColourTop());
+        mix(look, text->getColourBottom());
     }
+    mix(mSignature, look);
+    mShown.push_back({&element, rect, look});
     if (!element.isContainer())
         return;
     for (const auto& child : static_cast<Ogre::OverlayContainer&>(element).getChildren())
@@ -134,11 +137,37 @@ void OverlayScan::visit(Ogre::OverlayElement& element)
 void OverlayScan::measure()
 {
     mRects.clear();
+    mPieces.clear();
     mMaterials.clear();
     mCacheable = true;
     for (const Shown& shown : mShown)
         measure(shown);
     mergeOverlapping(mRects, mWidth, mHeight);
+    lookOfRects();
+}
+
+// Every drawn piece lies in the one merged rectangle that it overlaps, as merged rectangles do not
+// overlap one another.
+void OverlayScan::lookOfRects()
+{
+    mLooks.clear();
+    for (const PixelRect& rect : mRects)
+    {
+        std::uint64_t look = FNV_OFFSET;
+        mix(look, rect);
+        mix(look, mWidth);
+        mix(look, mHeight);
+        for (const Piece& piece : mPieces)
+            if (piece.rect.overlaps(rect))
+                mix(look, piece.look);
+        mLooks.push_back(look);
+    }
+}
+
+void OverlayScan::piece(const PixelRect& rect, std::uint64_t look)
+{
+    mRects.push_back(rect);
+    mPieces.push_back({rect, look});
 }
 
 void OverlayScan::measure(const Shown& shown)
@@ -150,16 +179,17 @@ void OverlayScan::measure(const Shown& shown)
     if (auto* bordered = dynamic_cast<Ogre::BorderPanelOverlayElement*>(&element))
         noteBorder(*bordered);
     if (dynamic_cast<Ogre::TextAreaOverlayElement*>(&element))
-        measureText(element, shown.rect);
+        measureText(shown);
     else if (material)
-        mRects.push_back(shown.rect);
+        piece(shown.rect, shown.look);
 }
 
 // A text area's own size says nothing of its text, which the engine lays out from the anchor by its
 // alignment, one line under the other.
-void OverlayScan::measureText(Ogre::OverlayElement& element, const PixelRect& anchor)
+void OverlayScan::measureText(const Shown& shown)
 {
-    auto& text = static_cast<Ogre::TextAreaOverlayElement&>(element);
+    auto& text = static_cast<Ogre::TextAreaOverlayElement&>(*shown.element);
+    const PixelRect& anchor = shown.rect;
     if (text.getMetricsMode() != Ogre::GMM_PIXELS || !text.getFont())
     {
         mCacheable = false;
@@ -180,8 +210,8 @@ void OverlayScan::measureText(Ogre::OverlayElement& element, const PixelRect& an
             left -= width;
         const float top = anchor.top + row * lineHeight;
         // A pixel of margin each side for the glyphs' filtering.
-        mRects.push_back(
-            {below(left) - 1, below(top) - 1, above(left + width) + 1, above(top + lineHeight) + 1});
+        piece({below(left) - 1, below(top) - 1, above(left + width) + 1, above(top + lineHeight) + 1},
+              shown.look);
         line = lineEnd + 1;
     }
 }
@@ -204,8 +234,8 @@ void OverlayScan::noteBorder(const Ogre::BorderPanelOverlayElement& element)
         note(border);
 }
 
-void OverlayScan::add(const void* bytes, std::size_t count)
+void OverlayScan::mix(std::uint64_t& hash, const void* bytes, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
-        mSignature = (mSignature ^ static_cast<const unsigned char*>(bytes)[i]) * FNV_PRIME;
+        hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * FNV_PRIME;
 }

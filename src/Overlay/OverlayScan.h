@@ -32,31 +32,49 @@ public:
     void measure();
     // The rectangles that the overlay draws in, none overlapping another.
     const std::vector<PixelRect>& rects() const { return mRects; }
+    // For each rectangle, a signature of what the overlay draws in it, which changes when that does.
+    const std::vector<std::uint64_t>& looks() const { return mLooks; }
     bool cacheable() const { return mCacheable; }
     // The materials that the shown elements draw with, some more than once.
     const std::vector<Ogre::Material*>& materials() const { return mMaterials; }
 
 private:
-    // A shown element and the rectangle of its own size.
+    // A shown element, the rectangle of its own size and a signature of how it looks.
     struct Shown
     {
         Ogre::OverlayElement* element;
         PixelRect rect;
+        std::uint64_t look;
+    };
+    // A rectangle that an element draws in, before the rectangles are merged.
+    struct Piece
+    {
+        PixelRect rect;
+        std::uint64_t look;
     };
 
     void visit(Ogre::OverlayElement& element);
     void measure(const Shown& shown);
-    void measureText(Ogre::OverlayElement& element, const PixelRect& anchor);
+    void measureText(const Shown& shown);
+    void piece(const PixelRect& rect, std::uint64_t look);
+    void lookOfRects();
     void note(const Ogre::MaterialPtr& material);
     void noteBorder(const Ogre::BorderPanelOverlayElement& element);
-    void add(const void* bytes, std::size_t count);
-    template <class T> void add(const T& value) { add(&value, sizeof value); }
+    static void mix(std::uint64_t& hash, const void* bytes, std::size_t count);
+    template <class T> static void mix(std::uint64_t& hash, const T& value)
+    {
+        mix(hash, &value, sizeof value);
+    }
 
     int mWidth = 0;
     int mHeight = 0;
     std::uint64_t mSignature = 0;
+    // The visited overlay's part of its elements' looks.
+    std::uint64_t mOverlayLook = 0;
     std::vector<Shown> mShown;
     std::vector<PixelRect> mRects;
+    std::vector<Piece> mPieces;
+    std::vector<std::uint64_t> mLooks;
     std::vector<Ogre::Material*> mMaterials;
     bool mCacheable = true;
 };

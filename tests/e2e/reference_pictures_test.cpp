@@ -25,6 +25,12 @@ namespace
                                          << ", the references were made at 1024x768";
 }
 
+// The details panel in the top-right tray, with some of the black around it.
+Image panel(const Image& window)
+{
+    return window.crop({window.width() - 230, 0, 230, 240});
+}
+
 // The first frames' texture uploads are over by then.
 const int FRAMES_BEFORE_SHOT = 10;
 
@@ -113,8 +119,6 @@ class DunmirelReferencePictureTest : public ProgramTest
 protected:
     DunmirelReferencePictureTest() : ProgramTest("Dunmirel") {}
 
-    // The details panel in the top-right tray, with some of the black around it.
-    static Image panel(const Image& window) { return window.crop({window.width() - 230, 0, 230, 240}); }
     // The far floor below the horizon, where the tiles shrink and every filtering shows differently; at
     // full size, since the steps differ by a little in many pixels.
     static Image farFloor(const Image& window)
@@ -170,19 +174,30 @@ protected:
     }
 };
 
-TEST_F(HalvexaOverlayPictureTest, TheLogoAndTheStatisticsStayInTheirCornersWhenThePanelShows)
+TEST_F(HalvexaOverlayPictureTest, EveryTrayStaysInItsCornerAsThePanelIsShownHiddenAndShownAgain)
 {
     ASSERT_TRUE(startAccepted());
     ASSERT_TRUE(shippedSize(run));
     ASSERT_TRUE(eventuallyMatchesReference([&] { return logo(run.capture()); }, "Overlay-Logo", TEXT,
                                            run.timeouts().frames));
     EXPECT_TRUE(matchesReference(statisticsNames(run.capture()), "Overlay-StatisticsNames", TEXT));
-    run.pressKey(XK_g);
-    ASSERT_TRUE(run.waitFrames(3));
-    const Image window = run.capture();
-    EXPECT_TRUE(matchesReference(logo(window), "Overlay-Logo", TEXT)) << "with the details panel shown";
-    EXPECT_TRUE(matchesReference(statisticsNames(window), "Overlay-StatisticsNames", TEXT))
-        << "with the details panel shown";
+    // Shown, hidden and shown again: the panel is the same (the camera stays still), but while it was
+    // hidden the other trays took its part of the texture.
+    for (const char* when : {"first shown", "hidden", "shown again"})
+    {
+        run.pressKey(XK_g);
+        ASSERT_TRUE(run.waitFrames(3));
+        const Image window = run.capture();
+        EXPECT_TRUE(matchesReference(logo(window), "Overlay-Logo", TEXT))
+            << "with the details panel " << when;
+        EXPECT_TRUE(matchesReference(statisticsNames(window), "Overlay-StatisticsNames", TEXT))
+            << "with the details panel " << when;
+        if (std::string(when) != "hidden")
+        {
+            EXPECT_TRUE(matchesReference(panel(window), "Overlay-HalvexaPanel", TEXT))
+                << "with the details panel " << when;
+        }
+    }
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
 }
