@@ -109,16 +109,7 @@ void OverlayCache::refresh()
         mCanvases.emplace_back();
     for (std::size_t i = 0; i < rects.size(); ++i)
     {
-        // The canvas that showed the same is kept, or else one of the rectangle's size: showing a panel
-        // reorders the rectangles, and the statistics change without the others.
-        const auto begin = mCanvases.begin() + long(i);
-        auto same = std::find_if(begin, mCanvases.end(), [&](const Canvas& c) { return c.look == looks[i]; });
-        if (same == mCanvases.end())
-            same = std::find_if(begin, mCanvases.end(),
-                                [&](const Canvas& c) { return fits(c.texture, rects[i]); });
-        if (same != mCanvases.end())
-            std::iter_swap(begin, same);
-        Canvas& canvas = mCanvases[i];
+        Canvas& canvas = canvasFor(i, rects[i], looks[i]);
         if (copiesMade || canvas.look != looks[i] || canvas.row != mRows[i])
             paint(canvas, rects[i], mRows[i]);
         canvas.look = looks[i];
@@ -129,6 +120,19 @@ void OverlayCache::refresh()
     mQuads.place(rects, mRows, int(mCopies->getWidth()), int(mCopies->getHeight()),
                  mViewport.getActualWidth(), mViewport.getActualHeight());
     mLaid = !rects.empty();
+}
+
+// Moves to place `i` the canvas that showed the same, or else one of the rectangle's size: showing a
+// panel reorders the rectangles, and the statistics change without the others.
+OverlayCache::Canvas& OverlayCache::canvasFor(std::size_t i, const PixelRect& area, std::uint64_t look)
+{
+    const auto begin = mCanvases.begin() + long(i);
+    auto kept = std::find_if(begin, mCanvases.end(), [&](const Canvas& c) { return c.look == look; });
+    if (kept == mCanvases.end())
+        kept = std::find_if(begin, mCanvases.end(), [&](const Canvas& c) { return fits(c.texture, area); });
+    if (kept != mCanvases.end())
+        std::iter_swap(begin, kept);
+    return *begin;
 }
 
 // Gives each rectangle its rows of the copies, one below the other, and makes the copies anew only when

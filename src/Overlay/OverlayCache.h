@@ -50,6 +50,7 @@ private:
     };
 
     void refresh();
+    Canvas& canvasFor(std::size_t i, const PixelRect& area, std::uint64_t look);
     bool stack(const std::vector<PixelRect>& rects);
     void paint(Canvas& canvas, const PixelRect& area, int row);
     Ogre::TexturePtr makeCanvas(int width, int height);
