@@ -21,19 +21,9 @@ namespace
 {
 const Ogre::String& GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
 
-int width(const PixelRect& area)
-{
-    return area.right - area.left;
-}
-
-int height(const PixelRect& area)
-{
-    return area.bottom - area.top;
-}
-
 bool fits(const Ogre::TexturePtr& texture, const PixelRect& area)
 {
-    return texture && int(texture->getWidth()) == width(area) && int(texture->getHeight()) == height(area);
+    return texture && int(texture->getWidth()) == area.width() && int(texture->getHeight()) == area.height();
 }
 
 void release(const Ogre::TexturePtr& texture)
@@ -67,9 +57,7 @@ OverlayCache::~OverlayCache()
     drawDirectly(true);
     for (const Canvas& canvas : mCanvases)
         release(canvas.texture);
-    if (mCopiesMaterial)
-        Ogre::MaterialManager::getSingleton().remove(mCopiesMaterial);
-    release(mCopies);
+    releaseCopies();
     Ogre::Root::getSingleton().destroySceneManager(mPainter);
 }
 
@@ -144,20 +132,25 @@ bool OverlayCache::stack(const std::vector<PixelRect>& rects)
     for (const PixelRect& area : rects)
     {
         mRows.push_back(rows);
-        rows += height(area);
-        widest = std::max(widest, width(area));
+        rows += area.height();
+        widest = std::max(widest, area.width());
     }
     rows = std::max(rows, 1);
     if (mCopies && int(mCopies->getWidth()) >= widest && int(mCopies->getHeight()) >= rows)
         return false;
-    if (mCopiesMaterial)
-        Ogre::MaterialManager::getSingleton().remove(mCopiesMaterial);
-    release(mCopies);
+    releaseCopies();
     mCopies = createTexture("OverlayCache/Copies" + std::to_string(mTexturesMade++), widest, rows,
                             Ogre::TU_STATIC_WRITE_ONLY);
     mCopiesMaterial = createTileMaterial(mCopies);
     mQuads.setMaterial(mCopiesMaterial);
     return true;
+}
+
+void OverlayCache::releaseCopies()
+{
+    if (mCopiesMaterial)
+        Ogre::MaterialManager::getSingleton().remove(mCopiesMaterial);
+    release(mCopies);
 }
 
 Ogre::TexturePtr OverlayCache::makeCanvas(int width, int height)
@@ -180,7 +173,7 @@ Ogre::TexturePtr OverlayCache::makeCanvas(int width, int height)
 // canvas, then copies the canvas into the copies at `row`.
 void OverlayCache::paint(Canvas& canvas, const PixelRect& area, int row)
 {
-    const int w = width(area), h = height(area);
+    const int w = area.width(), h = area.height();
     if (!fits(canvas.texture, area))
     {
         release(canvas.texture);

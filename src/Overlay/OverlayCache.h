@@ -52,6 +52,7 @@ private:
     void refresh();
     Canvas& canvasFor(std::size_t i, const PixelRect& area, std::uint64_t look);
     bool stack(const std::vector<PixelRect>& rects);
+    void releaseCopies();
     void paint(Canvas& canvas, const PixelRect& area, int row);
     Ogre::TexturePtr makeCanvas(int width, int height);
     void drawDirectly(bool direct);

@@ -89,19 +89,19 @@ void OverlayScan::scan(int width, int height)
         Ogre::Overlay* overlay = overlays.getNext();
         if (!overlay->isVisible())
             continue;
-        mOverlayLook = FNV_OFFSET;
-        mix(mOverlayLook, overlay);
-        mix(mOverlayLook, overlay->getZOrder());
+        std::uint64_t overlayLook = FNV_OFFSET;
+        mix(overlayLook, overlay);
+        mix(overlayLook, overlay->getZOrder());
         for (Ogre::OverlayContainer* container : overlay->get2DElements())
         {
             // What the engine does first when it draws: positions set in pixels become the ones it uses.
             container->_update();
-            visit(*container);
+            visit(*container, overlayLook);
         }
     }
 }
 
-void OverlayScan::visit(Ogre::OverlayElement& element)
+void OverlayScan::visit(Ogre::OverlayElement& element, std::uint64_t overlayLook)
 {
     if (!element.isVisible())
         return;
@@ -109,7 +109,7 @@ void OverlayScan::visit(Ogre::OverlayElement& element)
     const float top = element._getDerivedTop() * mHeight;
     const PixelRect rect{below(left), below(top), above(left + element._getWidth() * mWidth),
                          above(top + element._getHeight() * mHeight)};
-    std::uint64_t look = mOverlayLook;
+    std::uint64_t look = overlayLook;
     mix(look, &element);
     mix(look, rect);
     mix(look, element.getColour());
@@ -131,17 +131,19 @@ void OverlayScan::visit(Ogre::OverlayElement& element)
     if (!element.isContainer())
         return;
     for (const auto& child : static_cast<Ogre::OverlayContainer&>(element).getChildren())
-        visit(*child.second);
+        visit(*child.second, overlayLook);
 }
 
 void OverlayScan::measure()
 {
-    mRects.clear();
     mPieces.clear();
     mMaterials.clear();
     mCacheable = true;
     for (const Shown& shown : mShown)
         measure(shown);
+    mRects.clear();
+    for (const Piece& piece : mPieces)
+        mRects.push_back(piece.rect);
     mergeOverlapping(mRects, mWidth, mHeight);
     lookOfRects();
 }
@@ -164,12 +166,6 @@ void OverlayScan::lookOfRects()
     }
 }
 
-void OverlayScan::piece(const PixelRect& rect, std::uint64_t look)
-{
-    mRects.push_back(rect);
-    mPieces.push_back({rect, look});
-}
-
 void OverlayScan::measure(const Shown& shown)
 {
     Ogre::OverlayElement& element = *shown.element;
@@ -181,7 +177,7 @@ void OverlayScan::measure(const Shown& shown)
     if (dynamic_cast<Ogre::TextAreaOverlayElement*>(&element))
         measureText(shown);
     else if (material)
-        piece(shown.rect, shown.look);
+        mPieces.push_back({shown.rect, shown.look});
 }
 
 // A text area's own size says nothing of its text, which the engine lays out from the anchor by its
@@ -210,8 +206,9 @@ void OverlayScan::measureText(const Shown& shown)
             left -= width;
         const float top = anchor.top + row * lineHeight;
         // A pixel of margin each side for the glyphs' filtering.
-        piece({below(left) - 1, below(top) - 1, above(left + width) + 1, above(top + lineHeight) + 1},
-              shown.look);
+        mPieces.push_back(
+            {{below(left) - 1, below(top) - 1, above(left + width) + 1, above(top + lineHeight) + 1},
+             shown.look});
         line = lineEnd + 1;
     }
 }

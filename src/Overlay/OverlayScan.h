@@ -53,10 +53,10 @@ private:
         std::uint64_t look;
     };
 
-    void visit(Ogre::OverlayElement& element);
+    // `overlayLook`: the element's overlay's part of its look.
+    void visit(Ogre::OverlayElement& element, std::uint64_t overlayLook);
     void measure(const Shown& shown);
     void measureText(const Shown& shown);
-    void piece(const PixelRect& rect, std::uint64_t look);
     void lookOfRects();
     void note(const Ogre::MaterialPtr& material);
     void noteBorder(const Ogre::BorderPanelOverlayElement& element);
@@ -69,11 +69,10 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     std::uint64_t mSignature = 0;
-    // The visited overlay's part of its elements' looks.
-    std::uint64_t mOverlayLook = 0;
     std::vector<Shown> mShown;
-    std::vector<PixelRect> mRects;
     std::vector<Piece> mPieces;
+    // The pieces' rectangles, merged.
+    std::vector<PixelRect> mRects;
     std::vector<std::uint64_t> mLooks;
     std::vector<Ogre::Material*> mMaterials;
     bool mCacheable = true;

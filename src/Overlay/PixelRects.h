@@ -7,6 +7,8 @@ struct PixelRect
 {
     int left, top, right, bottom;
 
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
     bool empty() const { return right <= left || bottom <= top; }
     bool overlaps(const PixelRect& o) const
     {

@@ -37,8 +37,8 @@ void TileQuads::place(const std::vector<PixelRect>& rects, const std::vector<int
         const PixelRect& r = rects[i];
         const float left = 2 * r.left / w - 1, right = 2 * r.right / w - 1;
         const float top = 1 - 2 * r.top / h, bottom = 1 - 2 * r.bottom / h;
-        const float u1 = (r.right - r.left) / tw;
-        const float v0 = rows[i] / th, v1 = (rows[i] + r.bottom - r.top) / th;
+        const float u1 = r.width() / tw;
+        const float v0 = rows[i] / th, v1 = (rows[i] + r.height()) / th;
         corner(left, top, 0, v0);
         corner(left, bottom, 0, v1);
         corner(right, top, u1, v0);

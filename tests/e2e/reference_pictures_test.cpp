@@ -183,7 +183,12 @@ TEST_F(HalvexaOverlayPictureTest, EveryTrayStaysInItsCornerAsThePanelIsShownHidd
     EXPECT_TRUE(matchesReference(statisticsNames(run.capture()), "Overlay-StatisticsNames", TEXT));
     // Shown, hidden and shown again: the panel is the same (the camera stays still), but while it was
     // hidden the other trays took its part of the texture.
-    for (const char* when : {"first shown", "hidden", "shown again"})
+    const struct
+    {
+        const char* when;
+        bool panelShown;
+    } steps[] = {{"first shown", true}, {"hidden", false}, {"shown again", true}};
+    for (const auto& [when, panelShown] : steps)
     {
         run.pressKey(XK_g);
         ASSERT_TRUE(run.waitFrames(3));
@@ -192,7 +197,7 @@ TEST_F(HalvexaOverlayPictureTest, EveryTrayStaysInItsCornerAsThePanelIsShownHidd
             << "with the details panel " << when;
         EXPECT_TRUE(matchesReference(statisticsNames(window), "Overlay-StatisticsNames", TEXT))
             << "with the details panel " << when;
-        if (std::string(when) != "hidden")
+        if (panelShown)
         {
             EXPECT_TRUE(matchesReference(panel(window), "Overlay-HalvexaPanel", TEXT))
                 << "with the details panel " << when;
