@@ -10,11 +10,9 @@
 #include "Resources/MediaLocations.h"
 #include "Resources/ResourceLocationCheck.h"
 #include "Resources/ResourceReading.h"
-#include "Resources/SceneHints.h"
 #include "Settings/SettingsDialog.h"
 #include "Settings/SettingsFile.h"
 #include "Settings/VideoMode.h"
-#include "Utils/MatReader.h"
 
 #include <iostream>
 
@@ -108,29 +106,8 @@ bool BaseApplication::setup()
     createResourceListener();
     loadResources();
     createScene();
-    reportSceneHints();
     createFrameListener();
     return true;
-}
-
-// The engine says that a material does not exist, not what was meant; and a material that needs light
-// on a scene without any shows black without a word. Said on standard error, and in the window under the
-// selection file's name, so that the next selection saved while the program runs replaces it.
-void BaseApplication::reportSceneHints()
-{
-    const std::string selectionFile = "material.txt";
-    std::vector<std::string> lines;
-    std::string selected;
-    if (utils::MatReader::ReadQuietly(selectionFile, selected) && !selected.empty() &&
-        !Ogre::MaterialManager::getSingleton().getByName(
-            selected, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME))
-        lines.push_back(selectionFile + ": " + hints::unknownMaterial(selected));
-    for (const std::string& material : hints::materialsLeftDark(*mSceneMgr))
-        lines.push_back(hints::leftDark(material));
-    for (const std::string& line : lines)
-        std::cerr << escapeControlBytes(line) << std::endl;
-    if (!lines.empty())
-        mNotices.show(selectionFile, lines.front());
 }
 
 bool BaseApplication::configure()

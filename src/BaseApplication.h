@@ -111,7 +111,6 @@ private:
     static const KeyBinding KEY_BINDINGS[];
 
     void loadOverlayResources();
-    void reportSceneHints();
 
     void toggleAdvancedFrameStats();
     void requestShutDown();

@@ -47,7 +47,7 @@ LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog*
     : mScene(scene), mLog(log), mProblems(notices), mSelection(SELECTION_FILE)
 {
     watchLocations();
-    mSelection.start(scene);
+    mSelection.start(scene, mProblems);
 }
 
 void LiveEditing::watchLocations()
@@ -100,13 +100,15 @@ void LiveEditing::apply(const std::string& path)
         return;
     const std::string name = nameOf(path);
     // What a user saves must never end the session: whatever the engine throws is said like any failure.
+    const std::string cause = "saving " + path;
     try
     {
         reload(path, name);
+        mProblems.report(cause, {});
     }
     catch (const Ogre::Exception& e)
     {
-        mProblems.failed(name, e.getDescription());
+        mProblems.report(cause, {{name, 0, e.getDescription()}});
     }
 }
 
@@ -153,15 +155,9 @@ std::vector<std::string> LiveEditing::reloadOneScript(const std::string& name, c
 {
     EngineMessages messages(mLog);
     const ScriptReload::Result result = mScripts.reload(name, group, mScene);
-    if (!result.errors.empty())
-    {
-        for (const std::string& error : result.errors)
-            mProblems.failed(name, error);
-    }
-    else
-    {
-        mProblems.succeeded(name, "defined again in group " + group);
-    }
+    mProblems.report("script " + name + " in " + group, result.errors);
+    if (result.errors.empty())
+        Problems::logReloaded(name, "defined again in group " + group);
     reportPrograms(result.programs, messages);
     return result.programs;
 }
@@ -198,15 +194,23 @@ void LiveEditing::reportPrograms(const std::vector<std::string>& programs, const
         if (!program)
             continue;
         const std::string& source = program->getSourceFile();
+        const std::string cause = "program " + name;
         if (program->hasCompileError())
-            mProblems.failed(source, compilerWords(messages.firstWith("'" + name + "'"), source));
+        {
+            mProblems.report(cause,
+                             {{source, 0, compilerWords(messages.firstWith("'" + name + "'"), source)}});
+        }
         else if (program->isLoaded())
-            mProblems.succeeded(source, "program " + name + " compiled");
+        {
+            mProblems.report(cause, {});
+            Problems::logReloaded(source, "program " + name + " compiled");
+        }
     }
 }
 
 void LiveEditing::reloadTextures(const std::string& name)
 {
+    const std::string cause = "texture " + name;
     for (const Ogre::TexturePtr& texture : texturesFrom(name))
     {
         EngineMessages messages(mLog);
@@ -219,16 +223,18 @@ void LiveEditing::reloadTextures(const std::string& name)
         }
         catch (const Ogre::Exception& e)
         {
-            mProblems.failed(name, e.getDescription());
+            mProblems.report(cause, {{name, 0, e.getDescription()}});
             continue;
         }
         if (!texture->isLoaded())
         {
-            mProblems.failed(name, messages.lines().empty() ? "cannot be loaded" : messages.lines().front());
+            const std::string why = messages.lines().empty() ? "cannot be loaded" : messages.lines().front();
+            mProblems.report(cause, {{name, 0, why}});
             continue;
         }
         retryUnitsShowing(name);
-        mProblems.succeeded(name, "texture loaded");
+        mProblems.report(cause, {});
+        Problems::logReloaded(name, "texture loaded");
     }
 }
 

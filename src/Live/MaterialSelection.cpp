@@ -15,6 +15,8 @@ namespace live
 {
 namespace
 {
+const char* const CAUSE = "selection";
+
 Ogre::MaterialPtr materialNamed(const std::string& name)
 {
     return Ogre::MaterialManager::getSingleton().getByName(
@@ -39,7 +41,7 @@ bool showsSelection(Ogre::SubEntity& part, const std::string& selected, bool sel
 }
 } // namespace
 
-void MaterialSelection::start(Ogre::SceneManager& scene)
+void MaterialSelection::start(Ogre::SceneManager& scene, Problems& problems)
 {
     std::string selected;
     utils::MatReader::ReadQuietly(mFile, selected);
@@ -53,6 +55,12 @@ void MaterialSelection::start(Ogre::SceneManager& scene)
                 mParts.push_back(part);
         }
     }
+    std::vector<Problem> found;
+    if (!selected.empty() && !exists)
+        found.push_back({mFile, 0, hints::unknownMaterial(selected)});
+    for (const std::string& material : hints::materialsLeftDark(scene))
+        found.push_back({"", 0, hints::leftDark(material)});
+    problems.report(CAUSE, found);
 }
 
 void MaterialSelection::reload(Problems& problems)
@@ -64,10 +72,17 @@ void MaterialSelection::reload(Problems& problems)
 
     // Asked once the parts show it: the technique that the engine uses is known once it is loaded.
     if (!material)
-        problems.failed(mFile, hints::unknownMaterial(selected));
+    {
+        problems.report(CAUSE, {{mFile, 0, hints::unknownMaterial(selected)}});
+    }
     else if (!mParts.empty() && hints::leftDarkIn(*mParts.front()->getParent()->_getManager(), material))
-        problems.failed(mFile, hints::leftDark(selected));
+    {
+        problems.report(CAUSE, {{mFile, 0, hints::leftDark(selected)}});
+    }
     else
-        problems.succeeded(mFile, "shows " + selected);
+    {
+        problems.report(CAUSE, {});
+        Problems::logReloaded(mFile, "shows " + selected);
+    }
 }
 } // namespace live

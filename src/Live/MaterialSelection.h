@@ -22,8 +22,10 @@ class MaterialSelection
 public:
     explicit MaterialSelection(std::string file) : mFile(std::move(file)) {}
 
-    // Finds the parts of the scene that show the material the file selects now, as the scene read it.
-    void start(Ogre::SceneManager& scene);
+    // Finds the parts of the scene that show the material the file selects now, as the scene read it,
+    // and says what is amiss with it: a name that no script defines, materials that show black for want
+    // of light.
+    void start(Ogre::SceneManager& scene, Problems& problems);
 
     // Reads the file again, announcing the name as at start, and shows that material on those parts.
     void reload(Problems& problems);

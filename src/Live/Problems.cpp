@@ -6,21 +6,103 @@
 
 #include <OgreLogManager.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace live
 {
-void Problems::failed(const std::string& file, const std::string& what)
+namespace
 {
-    const std::string line = file + ": " + what;
-    std::cerr << escapeControlBytes(line) << std::endl;
-    mNotices.show(file, line);
+bool contains(const std::vector<Problem>& problems, const Problem& problem)
+{
+    return std::find(problems.begin(), problems.end(), problem) != problems.end();
 }
 
-void Problems::succeeded(const std::string& file, const std::string& what)
+void addKey(std::vector<std::string>& keys, const std::string& key)
 {
-    mNotices.clear(file);
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        keys.push_back(key);
+}
+} // namespace
+
+std::string Problem::said() const
+{
+    if (file.empty())
+        return what;
+    if (line > 0)
+        return file + ": line " + std::to_string(line) + ": " + what;
+    return file + ": " + what;
+}
+
+bool Problem::operator==(const Problem& other) const
+{
+    return file == other.file && line == other.line && what == other.what;
+}
+
+void Problems::report(const std::string& cause, const std::vector<Problem>& found)
+{
+    std::vector<Problem> before;
+    std::vector<std::string> keys;
+    for (const Found& f : mFound)
+    {
+        if (f.cause != cause)
+            continue;
+        before.push_back(f.problem);
+        addKey(keys, shownUnder(f));
+    }
+    mFound.erase(
+        std::remove_if(mFound.begin(), mFound.end(), [&](const Found& f) { return f.cause == cause; }),
+        mFound.end());
+
+    std::vector<Problem> kept;
+    for (const Problem& problem : found)
+    {
+        if (contains(kept, problem))
+            continue;
+        kept.push_back(problem);
+        mFound.push_back({cause, problem});
+        addKey(keys, shownUnder(mFound.back()));
+        if (!contains(before, problem))
+            std::cerr << escapeControlBytes(problem.said()) << std::endl;
+    }
+    for (const std::string& key : keys)
+        show(key);
+}
+
+std::vector<Problem> Problems::current() const
+{
+    std::vector<Problem> problems;
+    for (const Found& f : mFound)
+        problems.push_back(f.problem);
+    return problems;
+}
+
+void Problems::logReloaded(const std::string& file, const std::string& what)
+{
     Ogre::LogManager::getSingleton().logMessage("Reloaded " + file + ": " + what);
+}
+
+const std::string& Problems::shownUnder(const Found& found)
+{
+    return found.problem.file.empty() ? found.cause : found.problem.file;
+}
+
+// The window says the first problem of a file, and how many more there are: the full list is on
+// standard error.
+void Problems::show(const std::string& key)
+{
+    std::vector<std::string> lines;
+    for (const Found& f : mFound)
+    {
+        if (shownUnder(f) == key)
+            lines.push_back(f.problem.said());
+    }
+    if (lines.empty())
+        mNotices.clear(key);
+    else if (lines.size() == 1)
+        mNotices.show(key, lines.front());
+    else
+        mNotices.show(key, lines.front() + " (and " + std::to_string(lines.size() - 1) + " more)");
 }
 
 EngineMessages::EngineMessages(EngineLog* log) : mLog(log)

@@ -8,19 +8,51 @@ class Notices;
 
 namespace live
 {
-// What went wrong in a reload, said once per problem: one line on standard error and a message in the
-// window, both naming the file, the message staying until that file reloads without a problem.
-// Reloads that work are written to the engine's log only.
+// Something wrong in a file: where in the file (line 0 where nothing narrower is known) and what. A
+// problem of no file (a material that shows black for want of light in this scene) says only what.
+struct Problem
+{
+    std::string file;
+    int line = 0;
+    std::string what;
+
+    // "<file>: line <n>: <what>", "<file>: <what>", or "<what>".
+    std::string said() const;
+    bool operator==(const Problem& other) const;
+};
+
+// What is wrong now, kept by its cause: the step that found it (reading a script, compiling a program,
+// linking two programs, loading a texture). Each time a cause runs it reports all it found, which
+// replaces what it found before; finding nothing mends it. A problem is said once on standard error, when
+// it appears; the window shows each file's problems, whatever their cause, until all of them are mended
+// (problems of no file under their cause).
+// So two files broken and mended in either order each clear their own message, and a file that two
+// causes find fault with keeps its message until both are mended.
 class Problems
 {
 public:
     explicit Problems(Notices& notices) : mNotices(notices) {}
 
-    void failed(const std::string& file, const std::string& what);
-    void succeeded(const std::string& file, const std::string& what);
+    void report(const std::string& cause, const std::vector<Problem>& found);
+
+    // The problems known now, in the order they were found.
+    std::vector<Problem> current() const;
+
+    // A reload that worked is written to the engine's log only.
+    static void logReloaded(const std::string& file, const std::string& what);
 
 private:
+    struct Found
+    {
+        std::string cause;
+        Problem problem;
+    };
+
+    static const std::string& shownUnder(const Found& found);
+    void show(const std::string& key);
+
     Notices& mNotices;
+    std::vector<Found> mFound;
 };
 
 // The engine's errors and warnings while it lives, kept from standard error so that a reload can say

@@ -114,6 +114,7 @@ ScriptReload::Result ScriptReload::reload(const std::string& file, const std::st
     const Defined highLevel = removeDefinedBy(Ogre::HighLevelGpuProgramManager::getSingleton(), file, group);
     programs.names.insert(programs.names.end(), highLevel.names.begin(), highLevel.names.end());
 
+    mFile = file;
     mErrors.clear();
     Ogre::ScriptCompilerManager& compiler = Ogre::ScriptCompilerManager::getSingleton();
     Ogre::ScriptCompilerListener* previous = compiler.getListener();
@@ -124,12 +125,12 @@ ScriptReload::Result ScriptReload::reload(const std::string& file, const std::st
         if (text)
             compiler.parseScript(text, group);
         else
-            mErrors.push_back("cannot be read");
+            mErrors.push_back({file, 0, "cannot be read"});
     }
     catch (const Ogre::Exception& e)
     {
         // A name that another script defines already, for one: the compiler stops where it stands.
-        mErrors.push_back(e.getDescription());
+        mErrors.push_back({file, 0, e.getDescription()});
     }
     compiler.setListener(previous);
 
@@ -139,10 +140,9 @@ ScriptReload::Result ScriptReload::reload(const std::string& file, const std::st
     return result;
 }
 
-void ScriptReload::handleError(Ogre::ScriptCompiler*, Ogre::uint32, const Ogre::String&, int line,
+void ScriptReload::handleError(Ogre::ScriptCompiler*, Ogre::uint32, const Ogre::String& file, int line,
                                const Ogre::String& message)
 {
-    mErrors.push_back("line " + std::to_string(line) + ": " +
-                      (message.empty() ? "cannot be parsed" : message));
+    mErrors.push_back({file.empty() ? mFile : file, line, message.empty() ? "cannot be parsed" : message});
 }
 } // namespace live

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Problems.h"
+
 #include <OgreScriptCompiler.h>
 
 #include <string>
@@ -21,8 +23,8 @@ class ScriptReload : private Ogre::ScriptCompilerListener
 public:
     struct Result
     {
-        // "line: message", one per error the script compiler found.
-        std::vector<std::string> errors;
+        // One per error the script compiler found, in the file where it found it.
+        std::vector<Problem> errors;
         // The programs the script defines now, by name.
         std::vector<std::string> programs;
     };
@@ -33,6 +35,7 @@ private:
     void handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 code, const Ogre::String& file, int line,
                      const Ogre::String& message) override;
 
-    std::vector<std::string> mErrors;
+    std::string mFile;
+    std::vector<Problem> mErrors;
 };
 } // namespace live

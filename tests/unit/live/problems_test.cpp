@@ -1,0 +1,107 @@
+#include "Live/Problems.h"
+#include "Overlay/Notices.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+using live::Problem;
+using live::Problems;
+
+TEST(Problems, EachIsSaidOnceWhenItAppearsAndAgainOnlyOnceItWasMended)
+{
+    Notices notices;
+    Problems problems(notices);
+    const Problem typo{"Shiny.frag", 3, "syntax error"};
+    const Problem other{"Shiny.frag", 9, "undeclared identifier"};
+
+    testing::internal::CaptureStderr();
+    problems.report("program Shiny", {typo});
+    problems.report("program Shiny", {typo});
+    problems.report("program Shiny", {typo, other, other});
+    problems.report("program Shiny", {});
+    problems.report("program Shiny", {typo});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Shiny.frag: line 3: syntax error\n"
+                                                      "Shiny.frag: line 9: undeclared identifier\n"
+                                                      "Shiny.frag: line 3: syntax error\n");
+}
+
+// A step: what a cause finds now, then the message that each file shows in the window ("" for none).
+struct Step
+{
+    const char* cause;
+    std::vector<Problem> found;
+    std::map<std::string, std::string> shown;
+};
+
+struct Sequence
+{
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const Problem SCRIPT_TYPO{"Water.material", 12, "token \"difuse\" is not recognized"};
+const Problem SHADER_TYPO{"Water.frag", 4, "syntax error"};
+const Problem LINK{"Water.frag", 0, "does not link with Water.vert"};
+const Problem IMPORTED{"Common.material", 3, "unknown property"};
+
+const Sequence SEQUENCES[] = {
+    {"two files mended in the order they broke",
+     {{"script", {SCRIPT_TYPO}, {{"Water.material", SCRIPT_TYPO.said()}}},
+      {"program",
+       {SHADER_TYPO},
+       {{"Water.material", SCRIPT_TYPO.said()}, {"Water.frag", SHADER_TYPO.said()}}},
+      {"script", {}, {{"Water.material", ""}, {"Water.frag", SHADER_TYPO.said()}}},
+      {"program", {}, {{"Water.material", ""}, {"Water.frag", ""}}}}},
+    {"two files mended in the other order",
+     {{"script", {SCRIPT_TYPO}, {{"Water.material", SCRIPT_TYPO.said()}}},
+      {"program", {SHADER_TYPO}, {{"Water.frag", SHADER_TYPO.said()}}},
+      {"program", {}, {{"Water.material", SCRIPT_TYPO.said()}, {"Water.frag", ""}}},
+      {"script", {}, {{"Water.material", ""}, {"Water.frag", ""}}}}},
+    {"one file faulted by two causes keeps its message until both are mended",
+     {{"program", {SHADER_TYPO}, {{"Water.frag", SHADER_TYPO.said()}}},
+      {"link", {LINK}, {{"Water.frag", SHADER_TYPO.said() + " (and 1 more)"}}},
+      {"program", {}, {{"Water.frag", LINK.said()}}},
+      {"link", {}, {{"Water.frag", ""}}}}},
+    {"a problem that moves to another file leaves the first one clear",
+     {{"script", {IMPORTED}, {{"Common.material", IMPORTED.said()}}},
+      {"script", {SCRIPT_TYPO}, {{"Common.material", ""}, {"Water.material", SCRIPT_TYPO.said()}}}}},
+};
+
+void PrintTo(const Sequence& sequence, std::ostream* out)
+{
+    *out << sequence.name;
+}
+
+class ProblemSequences : public testing::TestWithParam<Sequence>
+{
+};
+
+TEST_P(ProblemSequences, EachFileShowsItsOwnProblemsUntilTheyAreMended)
+{
+    Notices notices;
+    Problems problems(notices);
+    testing::internal::CaptureStderr();
+    size_t number = 0;
+    for (const Step& step : GetParam().steps)
+    {
+        problems.report(step.cause, step.found);
+        ++number;
+        for (const auto& [file, message] : step.shown)
+            EXPECT_EQ(notices.message(file), message) << "after step " << number;
+    }
+    testing::internal::GetCapturedStderr();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ProblemSequences, testing::ValuesIn(SEQUENCES),
+                         [](const auto& info)
+                         {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+} // namespace
