@@ -34,9 +34,12 @@ bool FileWatcher::watch(const std::string& folder, const std::string& only)
     auto known = std::find_if(mWatches.begin(), mWatches.end(),
                               [&](const Watch& w) { return w.descriptor == descriptor; });
     if (known == mWatches.end())
-        mWatches.push_back({descriptor, folder, only});
-    else if (only.empty() || only != known->only)
+        mWatches.push_back(
+            {descriptor, folder, only.empty() ? std::vector<std::string>() : std::vector<std::string>{only}});
+    else if (only.empty())
         known->only.clear();
+    else if (!known->only.empty())
+        known->only.push_back(only);
     return true;
 }
 
@@ -52,10 +55,15 @@ void FileWatcher::poll(std::vector<std::string>& changed)
             const auto* event = reinterpret_cast<const inotify_event*>(mBuffer + at);
             at += sizeof(inotify_event) + event->len;
             const Watch* watch = find(event->wd);
-            if (watch && event->len > 0 && (watch->only.empty() || watch->only == event->name))
+            if (watch && event->len > 0 && reported(*watch, event->name))
                 changed.push_back(watch->folder + "/" + event->name);
         }
     }
+}
+
+bool FileWatcher::reported(const Watch& watch, const char* name)
+{
+    return watch.only.empty() || std::find(watch.only.begin(), watch.only.end(), name) != watch.only.end();
 }
 
 const FileWatcher::Watch* FileWatcher::find(int descriptor) const

@@ -17,8 +17,8 @@ public:
     FileWatcher& operator=(const FileWatcher&) = delete;
 
     // False when the folder cannot be watched (missing, unreadable, or the kernel's watch limit reached).
-    // With `only`, the one file of that name is watched in it: the others (a log written every frame) are
-    // no concern and cost no allocation.
+    // With `only`, the file of that name is watched in it (with each name that later calls add): the
+    // others (a log written every frame) are no concern and cost no allocation.
     bool watch(const std::string& folder, const std::string& only = std::string());
 
     // Appends the path (folder/name) of every entry changed since the last poll: written, truncated,
@@ -30,10 +30,12 @@ private:
     {
         int descriptor;
         std::string folder;
-        std::string only;
+        // Empty: every file.
+        std::vector<std::string> only;
     };
 
     const Watch* find(int descriptor) const;
+    static bool reported(const Watch& watch, const char* name);
 
     int mFd;
     std::vector<Watch> mWatches;

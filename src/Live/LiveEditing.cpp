@@ -1,9 +1,6 @@
 #include "LiveEditing.h"
 
-#include "Dependents.h"
-
 #include <OgreArchive.h>
-#include <OgreGpuProgramManager.h>
 #include <OgreResourceGroupManager.h>
 
 #include <algorithm>
@@ -15,7 +12,6 @@ namespace live
 namespace
 {
 const char* const WORKING_FOLDER = ".";
-const char* const SELECTION_FILE = "material.txt";
 
 std::string nameOf(const std::string& path)
 {
@@ -26,27 +22,13 @@ std::string folderPart(const std::string& path)
 {
     return path.substr(0, path.rfind('/'));
 }
-
-// The compiler's own words, without the engine's preamble: "0:3(12): syntax error, unexpected ')'".
-std::string compilerWords(const std::string& line, const std::string& source)
-{
-    std::string words = line;
-    const std::string quoted = "'" + source + "'";
-    const size_t at = words.find(quoted);
-    if (at != std::string::npos)
-        words = words.substr(at + quoted.size());
-    const size_t error = words.find("error: ");
-    if (error != std::string::npos)
-        words.erase(error, 7);
-    const size_t start = words.find_first_not_of(" :");
-    return start == std::string::npos ? std::string("does not compile") : words.substr(start);
-}
 } // namespace
 
 LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log)
-    : mScene(scene), mLog(log), mProblems(notices), mSelection(SELECTION_FILE)
+    : mProblems(notices), mSelection(SELECTION_FILE), mContext{scene, log, mProblems, mScripts, mSelection}
 {
     watchLocations();
+    watchRunFolder();
     mSelection.start(scene, mProblems);
 }
 
@@ -71,9 +53,18 @@ void LiveEditing::watchLocations()
                           << std::endl;
         }
     }
-    if (!mWatcher.watch(WORKING_FOLDER, SELECTION_FILE))
-        std::cerr << "Cannot watch the working folder: " << SELECTION_FILE << " is read only at start"
-                  << std::endl;
+}
+
+// Only the run folder's files that a kind concerns: the others (the log, written all the time) cost
+// nothing.
+void LiveEditing::watchRunFolder()
+{
+    for (const ReloadKind& kind : reloadKinds())
+    {
+        if (kind.runFile && !mWatcher.watch(WORKING_FOLDER, kind.runFile))
+            std::cerr << "Cannot watch the working folder: " << kind.runFile << " is read only at start"
+                      << std::endl;
+    }
 }
 
 void LiveEditing::update()
@@ -98,149 +89,34 @@ void LiveEditing::apply(const std::string& path)
     std::error_code unknown;
     if (!std::filesystem::exists(path, unknown))
         return;
-    const std::string name = nameOf(path);
+    const SavedFile file = savedFile(path);
     // What a user saves must never end the session: whatever the engine throws is said like any failure.
     const std::string cause = "saving " + path;
     try
     {
-        reload(path, name);
+        for (const ReloadKind& kind : reloadKinds())
+        {
+            if (concerns(kind, file))
+                kind.reload(file, mContext);
+        }
         mProblems.report(cause, {});
     }
     catch (const Ogre::Exception& e)
     {
-        mProblems.report(cause, {{name, 0, e.getDescription()}});
+        mProblems.report(cause, {{file.name, 0, e.getDescription()}});
     }
 }
 
-void LiveEditing::reload(const std::string& path, const std::string& name)
-{
-    if (folderPart(path) == WORKING_FOLDER && name == SELECTION_FILE)
-        mSelection.reload(mProblems);
-    const Folder* folder = folderOf(path);
-    if (!folder)
-        return;
-    if (isScript(name))
-    {
-        for (const std::string& group : folder->groups)
-            reloadScript(name, group);
-    }
-    reloadSources(name);
-    reloadTextures(name);
-}
-
-// The materials of other scripts copied the default parameters of a program when they were read: the
-// scripts whose materials run a program defined again are read again too, each once.
-void LiveEditing::reloadScript(const std::string& name, const std::string& group)
-{
-    using Script = std::pair<std::string, std::string>;
-    std::vector<Script> toRead{{name, group}};
-    std::vector<Script> read;
-    while (!toRead.empty())
-    {
-        const Script script = toRead.back();
-        toRead.pop_back();
-        if (std::find(read.begin(), read.end(), script) != read.end())
-            continue;
-        read.push_back(script);
-        for (const Ogre::MaterialPtr& material :
-             materialsRunning(reloadOneScript(script.first, script.second)))
-        {
-            if (!material->getOrigin().empty())
-                toRead.push_back({material->getOrigin(), material->getGroup()});
-        }
-    }
-}
-
-std::vector<std::string> LiveEditing::reloadOneScript(const std::string& name, const std::string& group)
-{
-    EngineMessages messages(mLog);
-    const ScriptReload::Result result = mScripts.reload(name, group, mScene);
-    mProblems.report("script " + name + " in " + group, result.errors);
-    if (result.errors.empty())
-        Problems::logReloaded(name, "defined again in group " + group);
-    reportPrograms(result.programs, messages);
-    return result.programs;
-}
-
-void LiveEditing::reloadSources(const std::string& name)
-{
-    const std::vector<Ogre::GpuProgramPtr> programs = programsFrom(name);
-    if (programs.empty())
-        return;
-    EngineMessages messages(mLog);
-    std::vector<std::string> names;
-    for (const Ogre::GpuProgramPtr& program : programs)
-    {
-        // The program keeps the text it read last, even after a failed compile; naming its file again
-        // makes it read the file anew.
-        program->unload();
-        program->setSourceFile(program->getSourceFile());
-        program->load();
-        names.push_back(program->getName());
-    }
-    for (const Ogre::MaterialPtr& material : materialsRunning(names))
-    {
-        rebuild(*material);
-    }
-    reportPrograms(names, messages);
-}
-
-// A program is said to fail under its source file's name, in the compiler's words.
-void LiveEditing::reportPrograms(const std::vector<std::string>& programs, const EngineMessages& messages)
-{
-    for (const std::string& name : programs)
-    {
-        Ogre::GpuProgramPtr program = Ogre::GpuProgramManager::getSingleton().getByName(name);
-        if (!program)
-            continue;
-        const std::string& source = program->getSourceFile();
-        const std::string cause = "program " + name;
-        if (program->hasCompileError())
-        {
-            mProblems.report(cause,
-                             {{source, 0, compilerWords(messages.firstWith("'" + name + "'"), source)}});
-        }
-        else if (program->isLoaded())
-        {
-            mProblems.report(cause, {});
-            Problems::logReloaded(source, "program " + name + " compiled");
-        }
-    }
-}
-
-void LiveEditing::reloadTextures(const std::string& name)
-{
-    const std::string cause = "texture " + name;
-    for (const Ogre::TexturePtr& texture : texturesFrom(name))
-    {
-        EngineMessages messages(mLog);
-        try
-        {
-            if (texture->isLoaded())
-                texture->reload();
-            else
-                texture->load();
-        }
-        catch (const Ogre::Exception& e)
-        {
-            mProblems.report(cause, {{name, 0, e.getDescription()}});
-            continue;
-        }
-        if (!texture->isLoaded())
-        {
-            const std::string why = messages.lines().empty() ? "cannot be loaded" : messages.lines().front();
-            mProblems.report(cause, {{name, 0, why}});
-            continue;
-        }
-        retryUnitsShowing(name);
-        mProblems.report(cause, {});
-        Problems::logReloaded(name, "texture loaded");
-    }
-}
-
-const LiveEditing::Folder* LiveEditing::folderOf(const std::string& path) const
+SavedFile LiveEditing::savedFile(const std::string& path) const
 {
     const std::string folder = folderPart(path);
+    const Folder* resources = folderOf(folder);
+    return {nameOf(path), folder == WORKING_FOLDER,
+            resources ? resources->groups : std::vector<std::string>()};
+}
+
+const LiveEditing::Folder* LiveEditing::folderOf(const std::string& folder) const
+{
     for (const Folder& f : mFolders)
     {
         if (f.path == folder)

@@ -4,6 +4,7 @@
 #include "FileWatcher.h"
 #include "MaterialSelection.h"
 #include "Problems.h"
+#include "ReloadKinds.h"
 #include "ScriptReload.h"
 
 #include <string>
@@ -19,9 +20,10 @@ class SceneManager;
 
 namespace live
 {
-// What is saved on disk shows at once: the folders of the file-system resource locations and the
-// material-selection file are watched while the program runs, and a saved script, shader source,
-// texture or selection is loaded again. What fails is said on standard error and in the window.
+// What is saved on disk shows at once: the folders of the file-system resource locations and the run
+// folder's files that a kind of reload concerns are watched while the program runs, and each saved file
+// is handed to every kind that concerns it (ReloadKinds). What fails is said on standard error and in
+// the window.
 class LiveEditing
 {
 public:
@@ -38,21 +40,15 @@ private:
     };
 
     void watchLocations();
+    void watchRunFolder();
     void apply(const std::string& path);
-    void reload(const std::string& path, const std::string& name);
-    void reloadScript(const std::string& name, const std::string& group);
-    // Returns the programs that the script defines now.
-    std::vector<std::string> reloadOneScript(const std::string& name, const std::string& group);
-    void reloadSources(const std::string& name);
-    void reloadTextures(const std::string& name);
-    void reportPrograms(const std::vector<std::string>& programs, const EngineMessages& messages);
-    const Folder* folderOf(const std::string& path) const;
+    SavedFile savedFile(const std::string& path) const;
+    const Folder* folderOf(const std::string& folder) const;
 
-    Ogre::SceneManager& mScene;
-    EngineLog* mLog;
     Problems mProblems;
     MaterialSelection mSelection;
     ScriptReload mScripts;
+    ReloadContext mContext;
     FileWatcher mWatcher;
     ChangeGatherer mGatherer;
     std::vector<Folder> mFolders;

@@ -70,6 +70,19 @@ TEST_F(FileWatcherTest, AFolderWatchedForOneFileReportsThatFileAlone)
     EXPECT_TRUE(reports(changes(), folder.path() / "material.txt"));
 }
 
+TEST_F(FileWatcherTest, AFolderWatchedForTwoFilesReportsBothAndNoOther)
+{
+    ASSERT_TRUE(watcher.watch(folder.path().string(), "material.txt"));
+    ASSERT_TRUE(watcher.watch(folder.path().string(), "resources.cfg"));
+    write(folder.path() / "Ogre.log", "a line");
+    write(folder.path() / "material.txt", "Demo/ToonRim");
+    write(folder.path() / "resources.cfg", "[General]");
+    const std::vector<std::string> changed = changes();
+    EXPECT_TRUE(reports(changed, folder.path() / "material.txt"));
+    EXPECT_TRUE(reports(changed, folder.path() / "resources.cfg"));
+    EXPECT_FALSE(reports(changed, folder.path() / "Ogre.log"));
+}
+
 TEST_F(FileWatcherTest, AFolderThatIsMissingOrGoneIsRefusedOrForgottenWithoutHarm)
 {
     EXPECT_FALSE(watcher.watch((folder.path() / "missing").string()));

@@ -1,0 +1,37 @@
+#include "ReloadKinds.h"
+
+#include "Dependents.h"
+#include "Kinds/Actions.h"
+
+namespace live
+{
+namespace
+{
+// Which programs a source feeds, and which textures a picture is, is known only from the engine's
+// resources: the action looks them up, and a file that none comes from costs that look-up alone.
+bool anyFile(const std::string&)
+{
+    return true;
+}
+} // namespace
+
+const std::vector<ReloadKind>& reloadKinds()
+{
+    static const std::vector<ReloadKind> kinds{
+        {SELECTION_FILE, nullptr, reloadSelection},
+        // Material and program scripts (.material, .program).
+        {nullptr, isScript, reloadScripts},
+        // GLSL sources, and the files that they pull in with #include.
+        {nullptr, anyFile, reloadSources},
+        {nullptr, anyFile, reloadTextures},
+    };
+    return kinds;
+}
+
+bool concerns(const ReloadKind& kind, const SavedFile& file)
+{
+    if (kind.runFile)
+        return file.inRunFolder && file.name == kind.runFile;
+    return !file.groups.empty() && kind.concerns(file.name);
+}
+} // namespace live

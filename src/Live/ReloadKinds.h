@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class EngineLog;
+
+namespace Ogre
+{
+class SceneManager;
+}
+
+namespace live
+{
+class MaterialSelection;
+class Problems;
+class ScriptReload;
+
+// The run folder's file that names the material to show.
+constexpr const char* SELECTION_FILE = "material.txt";
+
+// What a reload works on: the scene it changes, where it says what failed, the engine's log (whose
+// lines it takes for its own words) and the parts of live editing that keep state between saves.
+struct ReloadContext
+{
+    Ogre::SceneManager& scene;
+    EngineLog* log;
+    Problems& problems;
+    ScriptReload& scripts;
+    MaterialSelection& selection;
+};
+
+// A file saved, as the watch found it.
+struct SavedFile
+{
+    // Its name in its folder: the name that scripts and the engine's resources know it by.
+    std::string name;
+    bool inRunFolder;
+    // The resource groups that list its folder as a location; empty outside them.
+    std::vector<std::string> groups;
+};
+
+// A kind of file that live editing loads again: which saved files it concerns and what a save does.
+struct ReloadKind
+{
+    // The one file of the run folder that it concerns, by name; null for a kind of the resource folders'
+    // files, which `concerns` picks by name.
+    const char* runFile;
+    bool (*concerns)(const std::string& name);
+    void (*reload)(const SavedFile& file, ReloadContext& context);
+};
+
+// Every kind, in the order in which they reload one file.
+const std::vector<ReloadKind>& reloadKinds();
+
+bool concerns(const ReloadKind& kind, const SavedFile& file);
+} // namespace live
