@@ -37,28 +37,27 @@ TEST_P(WrapTest, BreaksWhereTheTableSays)
     EXPECT_EQ(wrapping::lines(GetParam().text, GetParam().width, measure), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, WrapTest,
-    ::testing::Values(
-        Wrap{"Fits", "abc def", 7, {"abc def"}},
-        Wrap{"AtTheLastSpaceThatFits", "abc def ghi", 8, {"abc def", "ghi"}},
-        Wrap{"DroppingTheSpacesAtABreakAndAtTheEnds", "  abc   def  ", 5, {"abc", "def"}},
-        Wrap{"ByTheGlyphsWidthsNotByTheirCount", "WWW ii", 10, {"WWW", "ii"}},
-        Wrap{"InsideAPathWiderThanALine", "/usr/share/x", 5, {"/usr/", "share", "/x"}},
-        Wrap{"AfterTheCutPartOfAWord", "abcdefgh ij", 6, {"abcdef", "gh ij"}},
-        Wrap{
-            "IntoThreeLinesWithoutAnEllipsisWhereTheyHoldAll", "aa bb cc dd ee", 5, {"aa bb", "cc dd", "ee"}},
-        Wrap{"IntoThreeLinesAndAnEllipsisWhereMoreFollows",
-             "aa bb cc dd ee ff gg",
-             5,
-             {"aa bb", "cc dd", "ee..."}},
-        Wrap{"WithTheEllipsisInsideAWordWhereNoWordFits", "aaaaaaaaaaaaaaaa", 5, {"aaaaa", "aaaaa", "aa..."}},
-        Wrap{"NeverInsideACharacter",
-             "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
-             2,
-             {"\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9", "\xc3\xa9"}},
-        Wrap{"OneCharacterALineAtLeast", "WW", 1, {"W", "W"}}, Wrap{"NothingOutOfBlanks", "   ", 5, {}}),
-    [](const ::testing::TestParamInfo<Wrap>& info) { return std::string(info.param.name); });
+// One character of two bytes.
+const std::string E_ACUTE = "\xc3\xa9";
+
+const Wrap WRAPS[] = {
+    {"Fits", "abc def", 7, {"abc def"}},
+    {"AtTheLastSpaceThatFits", "abc def ghi", 8, {"abc def", "ghi"}},
+    {"DroppingTheSpacesAtABreakAndAtTheEnds", "  abc   def  ", 5, {"abc", "def"}},
+    {"ByTheGlyphsWidthsNotByTheirCount", "WWW ii", 10, {"WWW", "ii"}},
+    {"InsideAPathWiderThanALine", "/usr/share/x", 5, {"/usr/", "share", "/x"}},
+    {"AfterTheCutPartOfAWord", "abcdefgh ij", 6, {"abcdef", "gh ij"}},
+    {"IntoThreeLinesWithoutAnEllipsisWhereTheyHoldAll", "aa bb cc dd ee", 5, {"aa bb", "cc dd", "ee"}},
+    {"IntoThreeLinesAndAnEllipsisWhereMoreFollows", "aa bb cc dd ee ff gg", 5, {"aa bb", "cc dd", "ee..."}},
+    {"WithTheEllipsisInsideAWordWhereNoWordFits", "aaaaaaaaaaaaaaaa", 5, {"aaaaa", "aaaaa", "aa..."}},
+    {"NeverInsideACharacter", E_ACUTE + E_ACUTE + E_ACUTE, 0.5, {E_ACUTE, E_ACUTE, E_ACUTE}},
+    {"OneCharacterALineAtLeast", "WW", 1, {"W", "W"}},
+    {"NothingOutOfBlanks", "   ", 5, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, WrapTest, ::testing::ValuesIn(WRAPS),
+                         [](const ::testing::TestParamInfo<Wrap>& info)
+                         { return std::string(info.param.name); });
 
 struct Problems
 {
@@ -82,16 +81,15 @@ TEST_P(ProblemsTest, ShowTheFirstAndCountTheRest)
     EXPECT_EQ(wrapping::problemLines(GetParam().problems, GetParam().width, measure), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ProblemsTest,
-    ::testing::Values(
-        Problems{"OneWrapped", {"aa bb cc"}, 5, {"aa bb", "cc"}},
-        Problems{"ThreeAllShown", {"a", "b", "c"}, 20, {"a", "b", "c"}},
-        Problems{"FiveTheRestCounted", {"a", "b", "c", "d", "e"}, 20, {"a", "b", "c", "... and 2 more"}},
-        Problems{"EachWithinItsOwnThreeLines",
-                 {"aa bb cc dd ee ff gg", "hh"},
-                 5,
-                 {"aa bb", "cc dd", "ee...", "hh"}},
-        Problems{"TheCountWrappedToo", {"a", "b", "c", "d"}, 8, {"a", "b", "c", "... and", "1 more"}}),
-    [](const ::testing::TestParamInfo<Problems>& info) { return std::string(info.param.name); });
+const Problems PROBLEMS[] = {
+    {"OneWrapped", {"aa bb cc"}, 5, {"aa bb", "cc"}},
+    {"ThreeAllShown", {"a", "b", "c"}, 20, {"a", "b", "c"}},
+    {"FiveTheRestCounted", {"a", "b", "c", "d", "e"}, 20, {"a", "b", "c", "... and 2 more"}},
+    {"EachWithinItsOwnThreeLines", {"aa bb cc dd ee ff gg", "hh"}, 5, {"aa bb", "cc dd", "ee...", "hh"}},
+    {"TheCountWrappedToo", {"a", "b", "c", "d"}, 8, {"a", "b", "c", "... and", "1 more"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, ProblemsTest, ::testing::ValuesIn(PROBLEMS),
+                         [](const ::testing::TestParamInfo<Problems>& info)
+                         { return std::string(info.param.name); });
 } // namespace
