@@ -15,22 +15,26 @@ float measure(const std::string& text)
     return width;
 }
 
-struct Wrap
+// A text (or a message's problems) laid out in `width`, and the lines it takes.
+template <typename Text> struct LineCase
 {
     const char* name;
-    std::string text;
+    Text text;
     float width;
     Lines lines;
 };
 
-void PrintTo(const Wrap& wrap, std::ostream* os)
+template <typename Text> void PrintTo(const LineCase<Text>& c, std::ostream* os)
 {
-    *os << wrap.name;
+    *os << c.name;
 }
 
-class WrapTest : public ::testing::TestWithParam<Wrap>
+template <typename Text> std::string lineCaseName(const ::testing::TestParamInfo<LineCase<Text>>& info)
 {
-};
+    return info.param.name;
+}
+
+using WrapTest = ::testing::TestWithParam<LineCase<std::string>>;
 
 TEST_P(WrapTest, BreaksWhereTheTableSays)
 {
@@ -40,7 +44,7 @@ TEST_P(WrapTest, BreaksWhereTheTableSays)
 // One character of two bytes.
 const std::string E_ACUTE = "\xc3\xa9";
 
-const Wrap WRAPS[] = {
+const LineCase<std::string> WRAPS[] = {
     {"Fits", "abc def", 7, {"abc def"}},
     {"AtTheLastSpaceThatFits", "abc def ghi", 8, {"abc def", "ghi"}},
     {"DroppingTheSpacesAtABreakAndAtTheEnds", "  abc   def  ", 5, {"abc", "def"}},
@@ -55,33 +59,16 @@ const Wrap WRAPS[] = {
     {"NothingOutOfBlanks", "   ", 5, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, WrapTest, ::testing::ValuesIn(WRAPS),
-                         [](const ::testing::TestParamInfo<Wrap>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, WrapTest, ::testing::ValuesIn(WRAPS), lineCaseName<std::string>);
 
-struct Problems
-{
-    const char* name;
-    Lines problems;
-    float width;
-    Lines lines;
-};
-
-void PrintTo(const Problems& problems, std::ostream* os)
-{
-    *os << problems.name;
-}
-
-class ProblemsTest : public ::testing::TestWithParam<Problems>
-{
-};
+using ProblemsTest = ::testing::TestWithParam<LineCase<Lines>>;
 
 TEST_P(ProblemsTest, ShowTheFirstAndCountTheRest)
 {
-    EXPECT_EQ(wrapping::problemLines(GetParam().problems, GetParam().width, measure), GetParam().lines);
+    EXPECT_EQ(wrapping::problemLines(GetParam().text, GetParam().width, measure), GetParam().lines);
 }
 
-const Problems PROBLEMS[] = {
+const LineCase<Lines> PROBLEMS[] = {
     {"OneWrapped", {"aa bb cc"}, 5, {"aa bb", "cc"}},
     {"ThreeAllShown", {"a", "b", "c"}, 20, {"a", "b", "c"}},
     {"FiveTheRestCounted", {"a", "b", "c", "d", "e"}, 20, {"a", "b", "c", "... and 2 more"}},
@@ -89,7 +76,5 @@ const Problems PROBLEMS[] = {
     {"TheCountWrappedToo", {"a", "b", "c", "d"}, 8, {"a", "b", "c", "... and", "1 more"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Messages, ProblemsTest, ::testing::ValuesIn(PROBLEMS),
-                         [](const ::testing::TestParamInfo<Problems>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, ProblemsTest, ::testing::ValuesIn(PROBLEMS), lineCaseName<Lines>);
 } // namespace
