@@ -51,6 +51,7 @@ void BaseApplication::windowResized(Ogre::RenderWindow* rw)
     const OIS::MouseState& ms = mMouse->getMouseState();
     ms.width = width;
     ms.height = height;
+    mNotices.windowResized();
 }
 
 void BaseApplication::windowClosed(Ogre::RenderWindow* rw)

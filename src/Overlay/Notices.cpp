@@ -1,7 +1,10 @@
 #include "Overlay/Notices.h"
 
+#include "Overlay/MessageLines.h"
+
 #include <OgreOverlayManager.h>
 #include <OgreRenderTarget.h>
+#include <OgreRoot.h>
 #include <OgreTextAreaOverlayElement.h>
 #include <OgreTrays.h>
 
@@ -14,6 +17,8 @@ const char* const CAPTION_SUFFIX = "/LabelCaption";
 // The label template's left and right borders, and room to spare beside the text.
 const Ogre::Real LABEL_BORDERS = 32;
 const Ogre::Real LABEL_MARGIN = LABEL_BORDERS + 16;
+// The label template's height, with one line of caption.
+const Ogre::Real LABEL_HEIGHT = 32;
 
 // The length of the UTF-8 sequence that starts at `at`, or 0 where none does.
 size_t sequenceAt(const std::string& text, size_t at)
@@ -48,17 +53,42 @@ std::string asOneLine(const std::string& message)
     }
     return line;
 }
+
+std::string textOfLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "" : "\n") + lines[i];
+    return text;
+}
+
+// Glyph widths are known once the font is loaded, which the overlay would do at its first frame, after
+// the messages of a start are placed. Fonts are made by the render system: an engine without one (a
+// headless test) measures every glyph as wide as it is high.
+void loadFont(const Ogre::TextAreaOverlayElement& caption)
+{
+    if (Ogre::Root::getSingleton().getRenderSystem())
+        caption.getFont()->load();
+}
 } // namespace
 
 void Notices::show(const std::string& key, const std::string& message)
 {
+    show(key, std::vector<std::string>{message});
+}
+
+void Notices::show(const std::string& key, const std::vector<std::string>& problems)
+{
+    std::vector<std::string> cleaned;
+    for (const std::string& problem : problems)
+        cleaned.push_back(asOneLine(problem));
     auto entry = find(key);
     if (entry == mEntries.end())
-        entry = mEntries.insert(mEntries.end(), Entry{key, asOneLine(message), nullptr});
-    else if (entry->message == asOneLine(message))
+        entry = mEntries.insert(mEntries.end(), Entry{key, cleaned, nullptr});
+    else if (entry->problems == cleaned)
         return;
     else
-        entry->message = asOneLine(message);
+        entry->problems = cleaned;
     place(*entry);
 }
 
@@ -74,7 +104,7 @@ void Notices::clear(const std::string& key)
 std::string Notices::message(const std::string& key) const
 {
     auto entry = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.key == key; });
-    return entry == mEntries.end() ? std::string() : entry->message;
+    return entry == mEntries.end() ? std::string() : textOfLines(entry->problems);
 }
 
 void Notices::attach(OgreBites::TrayManager* trays, const Ogre::RenderTarget* window)
@@ -83,6 +113,11 @@ void Notices::attach(OgreBites::TrayManager* trays, const Ogre::RenderTarget* wi
         remove(entry);
     mTrays = trays;
     mWindow = window;
+    windowResized();
+}
+
+void Notices::windowResized()
+{
     for (Entry& entry : mEntries)
         place(entry);
 }
@@ -92,7 +127,7 @@ std::vector<Notices::Entry>::iterator Notices::find(const std::string& key)
     return std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.key == key; });
 }
 
-// The label is as wide as its text, and no wider than the window: a longer text is cut to fit.
+// The label is as wide as its widest line, and no wider than the window; as tall as its lines.
 void Notices::place(Entry& entry)
 {
     if (!mTrays)
@@ -102,13 +137,20 @@ void Notices::place(Entry& entry)
             mTrays->createLabel(OgreBites::TL_TOP, "Notice" + std::to_string(mNextLabel++), "", 100);
     auto* caption = static_cast<Ogre::TextAreaOverlayElement*>(
         Ogre::OverlayManager::getSingleton().getOverlayElement(entry.label->getName() + CAPTION_SUFFIX));
-    const Ogre::DisplayString text = entry.message;
+    loadFont(*caption);
+    const auto measure = [caption](const std::string& text)
+    { return OgreBites::Widget::getCaptionWidth(Ogre::UTFString(text), caption); };
     const Ogre::Real room =
         std::max<Ogre::Real>(mWindow->getWidth() - 2 * mTrays->getWidgetPadding(), LABEL_MARGIN);
-    const Ogre::Real width = std::min(OgreBites::Widget::getCaptionWidth(text, caption) + LABEL_MARGIN, room);
-    entry.label->getOverlayElement()->setWidth(width);
-    // Cut only what does not fit between the borders.
-    OgreBites::Widget::fitCaptionToArea(text, caption, width - LABEL_BORDERS);
+    const std::vector<std::string> lines =
+        wrapping::problemLines(entry.problems, room - LABEL_MARGIN, measure);
+    Ogre::Real widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max<Ogre::Real>(widest, measure(line));
+    entry.label->setCaption(Ogre::UTFString(textOfLines(lines)));
+    Ogre::OverlayElement* element = entry.label->getOverlayElement();
+    element->setWidth(widest + LABEL_MARGIN);
+    element->setHeight(LABEL_HEIGHT + (std::max<size_t>(lines.size(), 1) - 1) * caption->getCharHeight());
     mTrays->adjustTrays();
 }
 

@@ -284,6 +284,59 @@ TEST_F(LiveEditingTest, ASavedTextureShowsWithoutF5AndOneBrokenOrDeletedWhileSho
     EXPECT_TRUE(shows(CYAN));
     quit();
 }
+
+// Where one message is drawn, found in the window's top rows across its whole width: as many as a message
+// of three lines takes, and fewer than reach the frame statistics in a window 300 pixels high.
+std::optional<Rect> noticeBox(const Image& window)
+{
+    return window.crop({0, 0, window.width(), 120}).boundingBox(BLACK, 16);
+}
+
+// The lines of a message drawn in `box`: a label of one line is 48 pixels high with its glow, and each
+// further line adds 18.
+int linesIn(const Rect& box)
+{
+    return (box.height - 48 + 9) / 18 + 1;
+}
+
+// A message wider than the window, a name too long for one line and the "did you mean" after it, is
+// wrapped within the window, and laid out again when the window takes another width.
+TEST_F(LiveEditingTest, AMessageWiderThanTheWindowWrapsWithinItAndFollowsItsWidth)
+{
+    useLiveMaterial("Live/Plain");
+    const std::string name = "Live/ANameTooLongForOneLineOfTheWindow";
+    writeFile(media() / "Long.material", "material " + name +
+                                             "\n{\n    technique\n    {\n        pass\n        {\n"
+                                             "            lighting off\n        }\n    }\n}\n");
+    run.folder().write("material.txt", name + "s");
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(saysOnError("; did you mean \"" + name + "\"?"));
+
+    // Until the frames of the new size come, the screen may show an old one stretched to it.
+    const auto laidOut = [&](int width, int height, int lines) -> ::testing::AssertionResult
+    {
+        run.x().resize(run.window(), width, height);
+        std::optional<Rect> box;
+        const bool within = waitUntil(
+            [&]
+            {
+                const Image window = run.capture();
+                box = noticeBox(window);
+                return window.width() == width && box && box->x > 0 && box->right() < width &&
+                       linesIn(*box) == lines;
+            },
+            run.timeouts().frames);
+        if (within)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "in the window " << width << " wide, not " << lines
+                                             << " lines within it but " << box.value_or(Rect{});
+    };
+    EXPECT_TRUE(laidOut(1024, 768, 2)) << "the message does not wrap within the window";
+    EXPECT_TRUE(laidOut(400, 300, 3)) << "the message is not laid out again for a narrower window";
+    EXPECT_TRUE(laidOut(1024, 768, 2)) << "the message is not laid out again for a wider window";
+    quit();
+}
+
 // Every program shows the newly selected material where it showed the one it started with.
 class EveryProgram : public LiveEditing, public ::testing::WithParamInterface<std::string>
 {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace
 {
 TEST(NoticeList, OneMessagePerKeyUntilThatKeyIsCleared)
@@ -59,6 +61,14 @@ protected:
             .asUTF8();
     }
     size_t shown() { return trays->getWidgets(OgreBites::TL_TOP).size(); }
+    std::vector<std::string> captionLines(size_t place)
+    {
+        std::vector<std::string> lines;
+        std::istringstream text(caption(place));
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
+    }
 
     media::HeadlessEngine engine{""};
     Ogre::DefaultTextureManager textures;
@@ -103,5 +113,54 @@ TEST_F(NoticeLabels, ALabelFitsItsTextAndNeverOutgrowsTheWindow)
     EXPECT_GT(label(1)->getWidth(), shortWidth);
     EXPECT_LT(label(1)->getWidth(), longWidth);
     EXPECT_EQ(caption(1), "now shorter");
+}
+
+// Without a render system the font is not loaded, and every glyph is as wide as the caption is high (18
+// pixels), a space half that: eight words of "word " are wider than the 640-pixel window's room.
+std::string words(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += i == 0 ? "word" : " word";
+    return text;
+}
+
+TEST_F(NoticeLabels, AWrappedMessageIsOneLabelAsTallAsItsLinesAndIsLaidOutAgainOnAResize)
+{
+    Notices notices;
+    notices.attach(trays.get(), &window);
+    notices.show("one", "one line");
+    notices.show("long", words(30));
+    const Ogre::Real oneLine = label(0)->getHeight();
+    ASSERT_EQ(captionLines(1).size(), 3u);
+    EXPECT_EQ(captionLines(1)[0], words(7));
+    EXPECT_EQ(captionLines(1)[2].substr(captionLines(1)[2].size() - 3), "...");
+    EXPECT_GT(label(1)->getHeight(), oneLine + 30);
+    EXPECT_LE(label(1)->getWidth(), window.getWidth());
+
+    window.place(320, 480, 0, 0);
+    notices.windowResized();
+    ASSERT_EQ(captionLines(1).size(), 3u);
+    EXPECT_EQ(captionLines(1)[0], words(3));
+    EXPECT_LE(label(1)->getWidth(), window.getWidth());
+
+    window.place(1600, 480, 0, 0);
+    notices.windowResized();
+    EXPECT_EQ(captionLines(1), std::vector<std::string>({words(19), words(11)}));
+    EXPECT_EQ(label(0)->getHeight(), oneLine);
+}
+
+TEST_F(NoticeLabels, AMessageOfManyProblemsShowsTheFirstAndCountsTheRest)
+{
+    Notices notices;
+    notices.attach(trays.get(), &window);
+    notices.show("Live.material", {"line 1: a", "line 2: b", "line 3: c", "line 4: d", "line 5: e"});
+    EXPECT_EQ(captionLines(0),
+              std::vector<std::string>({"line 1: a", "line 2: b", "line 3: c", "... and 2 more"}));
+    EXPECT_EQ(notices.message("Live.material"), "line 1: a\nline 2: b\nline 3: c\nline 4: d\nline 5: e");
+
+    notices.show("Live.material", "line 7: f");
+    EXPECT_EQ(captionLines(0), std::vector<std::string>({"line 7: f"}));
+    EXPECT_EQ(shown(), 1u);
 }
 } // namespace
