@@ -87,8 +87,6 @@ const std::string& Problems::shownUnder(const Found& found)
     return found.problem.file.empty() ? found.cause : found.problem.file;
 }
 
-// The window says the first problem of a file, and how many more there are: the full list is on
-// standard error.
 void Problems::show(const std::string& key)
 {
     std::vector<std::string> lines;
@@ -99,10 +97,8 @@ void Problems::show(const std::string& key)
     }
     if (lines.empty())
         mNotices.clear(key);
-    else if (lines.size() == 1)
-        mNotices.show(key, lines.front());
     else
-        mNotices.show(key, lines.front() + " (and " + std::to_string(lines.size() - 1) + " more)");
+        mNotices.show(key, lines);
 }
 
 EngineMessages::EngineMessages(EngineLog* log) : mLog(log)

@@ -62,7 +62,7 @@ const Sequence SEQUENCES[] = {
       {"script", {}, {{"Water.material", ""}, {"Water.frag", ""}}}}},
     {"one file faulted by two causes keeps its message until both are mended",
      {{"program", {SHADER_TYPO}, {{"Water.frag", SHADER_TYPO.said()}}},
-      {"link", {LINK}, {{"Water.frag", SHADER_TYPO.said() + " (and 1 more)"}}},
+      {"link", {LINK}, {{"Water.frag", SHADER_TYPO.said() + "\n" + LINK.said()}}},
       {"program", {}, {{"Water.frag", LINK.said()}}},
       {"link", {}, {{"Water.frag", ""}}}}},
     {"a problem that moves to another file leaves the first one clear",
