@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 namespace pictures
 {
@@ -51,27 +51,37 @@ Read readOrientation(Ogre::Quaternion& q)
     };
 }
 
+using Members = std::vector<std::pair<const char*, std::string>>;
+
 std::string member(const char* key, const std::string& value)
 {
     return json::quoted(key) + ": " + value;
 }
 
-std::string positionText(const Ogre::Vector3& v)
+// The members on one line: {"x": 0, "y": 0, "z": 80}.
+std::string onOneLine(const Members& members)
 {
-    return "{" + member("x", json::number(v.x)) + ", " + member("y", json::number(v.y)) + ", " +
-           member("z", json::number(v.z)) + "}";
+    std::string text;
+    const char* separator = "{";
+    for (const auto& [key, value] : members)
+    {
+        text += separator + member(key, value);
+        separator = ", ";
+    }
+    return text + "}";
 }
 
-std::string orientationText(const Ogre::Quaternion& q)
+// Each member on a line of its own, below an object that starts after `indent`.
+std::string aLineEach(const Members& members, const std::string& indent)
 {
-    return "{" + member("w", json::number(q.w)) + ", " + member("x", json::number(q.x)) + ", " +
-           member("y", json::number(q.y)) + ", " + member("z", json::number(q.z)) + "}";
-}
-
-std::string sizeText(const PictureSize& size)
-{
-    return "{" + member("width", std::to_string(size.width)) + ", " +
-           member("height", std::to_string(size.height)) + "}";
+    std::string text = "{";
+    const char* separator = "\n";
+    for (const auto& [key, value] : members)
+    {
+        text += separator + indent + "  " + member(key, value);
+        separator = ",\n";
+    }
+    return text + "\n" + indent + "}";
 }
 } // namespace
 
@@ -92,45 +102,41 @@ std::string utcTime(std::chrono::system_clock::time_point when)
 
 std::string sidecarText(const Sidecar& s)
 {
-    return "{\n"
-           "  " +
-           member("program", json::quoted(s.program)) +
-           ",\n"
-           "  " +
-           member("material", json::quoted(s.material)) +
-           ",\n"
-           "  \"camera\": {\n"
-           "    " +
-           member("position", positionText(s.cameraPosition)) +
-           ",\n"
-           "    " +
-           member("orientation", orientationText(s.cameraOrientation)) +
-           "\n"
-           "  },\n"
-           "  " +
-           member("filtering", json::quoted(s.filtering)) +
-           ",\n"
-           "  " +
-           member("polygon_mode", json::quoted(s.polygonMode)) +
-           ",\n"
-           "  " +
-           member("size", sizeText(s.size)) +
-           ",\n"
-           "  " +
-           member("engine", json::quoted(s.engine)) +
-           ",\n"
-           "  " +
-           member("render_system", json::quoted(s.renderSystem)) +
-           ",\n"
-           "  " +
-           member("time", json::quoted(s.time)) +
-           "\n"
-           "}\n";
+    const Ogre::Vector3& p = s.cameraPosition;
+    const Ogre::Quaternion& q = s.cameraOrientation;
+    const std::string camera = aLineEach(
+        {{"position",
+          onOneLine({{"x", json::number(p.x)}, {"y", json::number(p.y)}, {"z", json::number(p.z)}})},
+         {"orientation", onOneLine({{"w", json::number(q.w)},
+                                    {"x", json::number(q.x)},
+                                    {"y", json::number(q.y)},
+                                    {"z", json::number(q.z)}})}},
+        "  ");
+    const std::string size =
+        onOneLine({{"width", std::to_string(s.size.width)}, {"height", std::to_string(s.size.height)}});
+    return aLineEach({{"program", json::quoted(s.program)},
+                      {"material", json::quoted(s.material)},
+                      {"camera", camera},
+                      {"filtering", json::quoted(s.filtering)},
+                      {"polygon_mode", json::quoted(s.polygonMode)},
+                      {"size", size},
+                      {"engine", json::quoted(s.engine)},
+                      {"render_system", json::quoted(s.renderSystem)},
+                      {"time", json::quoted(s.time)}},
+                     "") +
+           "\n";
 }
 
 void writeSidecar(const Sidecar& sidecar, const std::string& path)
 {
-    replaceFile(path, sidecarText(sidecar));
+    try
+    {
+        replaceFile(path, sidecarText(sidecar));
+    }
+    catch (const Ogre::Exception& e)
+    {
+        throw std::runtime_error(e.getDescription());
+    }
 }
 
 SidecarReading readSidecarText(const std::string& text)

@@ -52,7 +52,8 @@ std::string utcTime(std::chrono::system_clock::time_point when);
 //   }
 std::string sidecarText(const Sidecar& sidecar);
 
-// Writes the sidecar to `path` whole or not at all; throws an Ogre::IOException that says why when it cannot.
+// Writes the sidecar to `path` whole or not at all; throws std::runtime_error naming the file and why when
+// it cannot.
 void writeSidecar(const Sidecar& sidecar, const std::string& path);
 
 // A sidecar read back, or why it could not be.

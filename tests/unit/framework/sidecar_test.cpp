@@ -243,6 +243,22 @@ TEST(SidecarFile, WhatIsNoSidecarFileSaysWhichAndWhy)
     }
 }
 
+TEST(SidecarFile, OneThatCannotBeWrittenSaysWhichAndWhy)
+{
+    TempFolder folder;
+    const std::string path = (folder.path() / "no" / "shot.png.json").string();
+    try
+    {
+        pictures::writeSidecar(plain(), path);
+        ADD_FAILURE() << "nothing was thrown";
+    }
+    catch (const std::runtime_error& e)
+    {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos) << e.what();
+    }
+}
+
 TEST(SidecarFile, NumbersThatJsonCannotHoldAreWrittenSoThatReadingRefusesThem)
 {
     Sidecar s = plain();
