@@ -47,7 +47,8 @@ public:
     Rgb at(int x, int y) const { return mPixels[index(x, y)]; }
     void set(int x, int y, Rgb c) { mPixels[index(x, y)] = c; }
     const std::vector<Rgb>& pixels() const { return mPixels; }
-    std::vector<Rgb>& pixels() { return mPixels; }
+    // The first row's first pixel, for filling the pixels in one go.
+    Rgb* data() { return mPixels.data(); }
 
     bool operator==(const Picture& o) const;
     bool operator!=(const Picture& o) const { return !(*this == o); }

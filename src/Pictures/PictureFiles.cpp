@@ -29,7 +29,7 @@ std::string fileBytes(const std::string& path)
 Picture pictureOf(const Ogre::PixelBox& box)
 {
     Picture picture(static_cast<int>(box.getWidth()), static_cast<int>(box.getHeight()));
-    const Ogre::PixelBox rgb(box.getWidth(), box.getHeight(), 1, Ogre::PF_BYTE_RGB, picture.pixels().data());
+    const Ogre::PixelBox rgb(box.getWidth(), box.getHeight(), 1, Ogre::PF_BYTE_RGB, picture.data());
     Ogre::PixelUtil::bulkPixelConversion(box, rgb);
     return picture;
 }
