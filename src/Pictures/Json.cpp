@@ -122,30 +122,34 @@ void Reader::object(const std::string& where, const std::vector<Member>& members
     if (!next('}'))
     {
         do
-        {
-            skipBlanks();
-            const std::size_t keyAt = mAt;
-            const std::string key = string(named(where) + ": a member's name");
-            const auto member =
-                std::find_if(members.begin(), members.end(), [&](const Member& m) { return key == m.key; });
-            if (member == members.end())
-                failAt(keyAt,
-                       named(where) + ": \"" + escapeControlBytes(key) + "\" is not one of its members");
-            if (given[member - members.begin()])
-                failAt(keyAt, named(where) + ": \"" + key + "\" is given twice");
-            given[member - members.begin()] = true;
-            skipBlanks();
-            if (!next(':'))
-                fail(named(where) + ": expected ':' after \"" + key + "\"");
-            member->read(*this, memberPath(where, key));
-            skipBlanks();
-        } while (next(','));
+            member(where, members, given);
+        while (next(','));
         if (!next('}'))
             fail(named(where) + ": expected ',' or '}'");
     }
     for (std::size_t i = 0; i < members.size(); ++i)
         if (!given[i])
             failAt(mAt - 1, named(where) + ": \"" + members[i].key + "\" is missing");
+}
+
+void Reader::member(const std::string& where, const std::vector<Member>& members, std::vector<bool>& given)
+{
+    skipBlanks();
+    const std::size_t keyAt = mAt;
+    const std::string key = string(named(where) + ": a member's name");
+    const auto found =
+        std::find_if(members.begin(), members.end(), [&](const Member& m) { return key == m.key; });
+    if (found == members.end())
+        failAt(keyAt, named(where) + ": \"" + escapeControlBytes(key) + "\" is not one of its members");
+    const std::size_t index = static_cast<std::size_t>(found - members.begin());
+    if (given[index])
+        failAt(keyAt, named(where) + ": \"" + key + "\" is given twice");
+    given[index] = true;
+    skipBlanks();
+    if (!next(':'))
+        fail(named(where) + ": expected ':' after \"" + key + "\"");
+    found->read(*this, memberPath(where, key));
+    skipBlanks();
 }
 
 std::string Reader::string(const std::string& where)

@@ -52,6 +52,8 @@ public:
 private:
     [[noreturn]] void failAt(std::size_t at, const std::string& why) const;
     [[noreturn]] void fail(const std::string& why) const { failAt(mAt, why); }
+    // One member of an object with `members`, marked in `given`.
+    void member(const std::string& where, const std::vector<Member>& members, std::vector<bool>& given);
     void skipBlanks();
     bool next(char c);
     std::string_view numberText(const std::string& where);
