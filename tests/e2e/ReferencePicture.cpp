@@ -28,24 +28,9 @@ fs::path referenceFile(const std::string& name)
     return fs::path(E2E_REFERENCE_DIR) / (name + ".png");
 }
 
-// Differing pixels in red over the reference in a dim grey, which keeps the scene recognisable.
-Image difference(const Image& picture, const Image& reference, int channel)
-{
-    Image shown(reference.width(), reference.height());
-    for (int y = 0; y < reference.height(); ++y)
-        for (int x = 0; x < reference.width(); ++x)
-        {
-            const Rgb r = reference.at(x, y);
-            const auto grey = static_cast<std::uint8_t>((r.r + r.g + r.b) / 9);
-            const bool differs =
-                x >= picture.width() || y >= picture.height() || !picture.at(x, y).near(r, channel);
-            shown.set(x, y, differs ? Rgb{255, 0, 0} : Rgb{grey, grey, grey});
-        }
-    return shown;
-}
-
 // Writes the picture, and the difference if there is a reference, beside the test's output.
-std::string keepForLooking(const Image& picture, const Image* reference, const std::string& name, int channel)
+std::string keepForLooking(const Image& picture, const Image* reference, const std::string& name,
+                           const Tolerance& tolerance)
 {
     const fs::path out(E2E_REFERENCE_OUTPUT_DIR);
     fs::create_directories(out);
@@ -55,7 +40,7 @@ std::string keepForLooking(const Image& picture, const Image* reference, const s
     if (reference)
     {
         const fs::path diff = out / (name + "-difference.png");
-        savePng(difference(picture, *reference, channel), diff.string());
+        savePng(Image(pictures::difference(picture, *reference, tolerance)), diff.string());
         written += ", the difference " + diff.string();
     }
     return written;
@@ -64,17 +49,7 @@ std::string keepForLooking(const Image& picture, const Image* reference, const s
 
 Image halfSize(const Image& picture)
 {
-    Image half(picture.width() / 2, picture.height() / 2);
-    const auto mean = [](int a, int b, int c, int d)
-    { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
-    for (int y = 0; y < half.height(); ++y)
-        for (int x = 0; x < half.width(); ++x)
-        {
-            const Rgb p = picture.at(2 * x, 2 * y), q = picture.at(2 * x + 1, 2 * y);
-            const Rgb r = picture.at(2 * x, 2 * y + 1), s = picture.at(2 * x + 1, 2 * y + 1);
-            half.set(x, y, {mean(p.r, q.r, r.r, s.r), mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b)});
-        }
-    return half;
+    return Image(pictures::halved(picture));
 }
 
 ::testing::AssertionResult matchesReference(const Image& picture, const std::string& name,
@@ -89,17 +64,17 @@ Image halfSize(const Image& picture)
     const std::optional<Image> reference = loadPng(file.string());
     if (!reference)
         return ::testing::AssertionFailure() << "no reference picture " << file.string() << "; "
-                                             << keepForLooking(picture, nullptr, name, tolerance.channel)
+                                             << keepForLooking(picture, nullptr, name, tolerance)
                                              << "; make it with ./scripts/gallery --references";
-    const long differing = picture.countDifferent(*reference, tolerance.channel);
-    if (differing <= tolerance.pixels)
+    const pictures::Comparison comparison = pictures::compare(picture, *reference, tolerance);
+    if (comparison.matches())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << name << ": " << differing << " pixels differ by more than " << tolerance.channel
+           << name << ": " << comparison.differing << " pixels differ by more than " << tolerance.channel
            << " from the reference " << file.string() << " (" << picture.width() << "x" << picture.height()
            << " against " << reference->width() << "x" << reference->height() << ", at most "
-           << tolerance.pixels << " may); " << keepForLooking(picture, &*reference, name, tolerance.channel)
-           << "; " << RENEW_HINT;
+           << comparison.allowed << " may); " << keepForLooking(picture, &*reference, name, tolerance) << "; "
+           << RENEW_HINT;
 }
 
 ::testing::AssertionResult eventuallyMatchesReference(const std::function<Image()>& take,
@@ -117,7 +92,7 @@ Image halfSize(const Image& picture)
         [&]
         {
             picture = take();
-            return reference && picture.countDifferent(*reference, tolerance.channel) <= tolerance.pixels;
+            return reference && pictures::compare(picture, *reference, tolerance).matches();
         },
         timeout, milliseconds(100));
     return matchesReference(picture, name, tolerance);

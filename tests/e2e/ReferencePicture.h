@@ -6,17 +6,15 @@
 #include "Image.h"
 #include "Wait.h"
 
+#include "Pictures/Comparison.h"
+
 #include <functional>
 #include <string>
 
-// Reference pictures: what a part of a window must look like, kept as PNGs in the source tree. Software
-// rendering is close to, but not always exactly, the same from run to run, so a picture matches when no
-// more than `pixels` of its pixels differ from the reference by more than `channel` in a channel.
-struct Tolerance
-{
-    int channel = 0;
-    long pixels = 0;
-};
+// Reference pictures: what a part of a window must look like, kept as PNGs in the source tree, compared as
+// the programs compare their pictures: a picture matches when no more than `pixels` of its pixels differ
+// from the reference by more than `channel` in a channel.
+using Tolerance = pictures::Tolerance;
 
 // Half the width and height, each pixel the mean of four: scene pictures are kept so, in small files, with
 // the rasterizer's small differences along edges averaged.

@@ -1,20 +1,11 @@
 #include "Image.h"
 
+#include "Pictures/Comparison.h"
+
 #include <algorithm>
-#include <cstdlib>
 
 namespace e2e
 {
-
-bool Rgb::near(const Rgb& o, int tolerance) const
-{
-    return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance && std::abs(b - o.b) <= tolerance;
-}
-
-std::ostream& operator<<(std::ostream& os, const Rgb& c)
-{
-    return os << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
-}
 
 bool Rect::operator==(const Rect& o) const
 {
@@ -26,17 +17,12 @@ std::ostream& operator<<(std::ostream& os, const Rect& r)
     return os << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
 }
 
-Image::Image(int width, int height, Rgb fill)
-    : mWidth(width), mHeight(height), mPixels(static_cast<std::size_t>(width) * height, fill)
-{
-}
-
 Image Image::crop(const Rect& area) const
 {
-    const int x0 = std::clamp(area.x, 0, mWidth);
-    const int y0 = std::clamp(area.y, 0, mHeight);
-    const int x1 = std::clamp(area.right(), x0, mWidth);
-    const int y1 = std::clamp(area.bottom(), y0, mHeight);
+    const int x0 = std::clamp(area.x, 0, width());
+    const int y0 = std::clamp(area.y, 0, height());
+    const int x1 = std::clamp(area.right(), x0, width());
+    const int y1 = std::clamp(area.bottom(), y0, height());
     Image part(x1 - x0, y1 - y0);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
@@ -46,7 +32,7 @@ Image Image::crop(const Rect& area) const
 
 long Image::count(const std::function<bool(Rgb)>& match) const
 {
-    return std::count_if(mPixels.begin(), mPixels.end(), match);
+    return std::count_if(pixels().begin(), pixels().end(), match);
 }
 
 long Image::countNear(Rgb colour, int tolerance) const
@@ -56,12 +42,7 @@ long Image::countNear(Rgb colour, int tolerance) const
 
 long Image::countDifferent(const Image& other, int tolerance) const
 {
-    if (mWidth != other.mWidth || mHeight != other.mHeight)
-        return std::max<long>(mPixels.size(), other.mPixels.size());
-    long different = 0;
-    for (std::size_t i = 0; i < mPixels.size(); ++i)
-        different += !mPixels[i].near(other.mPixels[i], tolerance);
-    return different;
+    return pictures::compare(*this, other, {tolerance}).differing;
 }
 
 std::optional<Rect> Image::boundingBox(Rgb background, int tolerance) const
@@ -71,7 +52,7 @@ std::optional<Rect> Image::boundingBox(Rgb background, int tolerance) const
 
 std::optional<Rect> Image::differenceBox(const Image& other) const
 {
-    if (mWidth != other.mWidth || mHeight != other.mHeight)
+    if (width() != other.width() || height() != other.height())
         return bounds();
     return boxOf([&](int x, int y) { return at(x, y) != other.at(x, y); });
 }
@@ -83,9 +64,9 @@ std::optional<Rect> Image::extentOf(Rgb colour) const
 
 std::optional<Rect> Image::boxOf(const std::function<bool(int, int)>& inside) const
 {
-    int x0 = mWidth, y0 = mHeight, x1 = -1, y1 = -1;
-    for (int y = 0; y < mHeight; ++y)
-        for (int x = 0; x < mWidth; ++x)
+    int x0 = width(), y0 = height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x)
             if (inside(x, y))
             {
                 x0 = std::min(x0, x);
@@ -96,11 +77,6 @@ std::optional<Rect> Image::boxOf(const std::function<bool(int, int)>& inside) co
     if (x1 < 0)
         return std::nullopt;
     return Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
-bool Image::operator==(const Image& o) const
-{
-    return mWidth == o.mWidth && mHeight == o.mHeight && mPixels == o.mPixels;
 }
 
 } // namespace e2e

@@ -1,25 +1,15 @@
 #pragma once
 
-#include <cstdint>
+#include "Pictures/Picture.h"
+
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <vector>
 
 namespace e2e
 {
 
-struct Rgb
-{
-    std::uint8_t r = 0, g = 0, b = 0;
-
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool operator!=(const Rgb& o) const { return !(*this == o); }
-    // True when every channel is within `tolerance` of the other colour's.
-    bool near(const Rgb& o, int tolerance) const;
-};
-
-std::ostream& operator<<(std::ostream& os, const Rgb& c);
+using pictures::Rgb;
 
 struct Rect
 {
@@ -35,20 +25,15 @@ struct Rect
 
 std::ostream& operator<<(std::ostream& os, const Rect& r);
 
-// An RGB image, 8 bits a channel, rows top to bottom: a window's contents or a texture to write.
-class Image
+// A window's contents or a texture to write, with what the tests ask of them: the programs' own pictures.
+class Image : public pictures::Picture
 {
 public:
     Image() = default;
-    Image(int width, int height, Rgb fill = {});
+    Image(int width, int height, Rgb fill = {}) : Picture(width, height, fill) {}
+    explicit Image(pictures::Picture picture) : Picture(std::move(picture)) {}
 
-    int width() const { return mWidth; }
-    int height() const { return mHeight; }
-    Rect bounds() const { return {0, 0, mWidth, mHeight}; }
-    bool empty() const { return mPixels.empty(); }
-
-    Rgb at(int x, int y) const { return mPixels[index(x, y)]; }
-    void set(int x, int y, Rgb c) { mPixels[index(x, y)] = c; }
+    Rect bounds() const { return {0, 0, width(), height()}; }
 
     // The part of the image inside `area`, clipped to the image.
     Image crop(const Rect& area) const;
@@ -64,16 +49,8 @@ public:
     // The smallest rectangle that holds every pixel of exactly `colour`, if there is one.
     std::optional<Rect> extentOf(Rgb colour) const;
 
-    bool operator==(const Image& o) const;
-    bool operator!=(const Image& o) const { return !(*this == o); }
-
 private:
     std::optional<Rect> boxOf(const std::function<bool(int x, int y)>& inside) const;
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * mWidth + x; }
-
-    int mWidth = 0;
-    int mHeight = 0;
-    std::vector<Rgb> mPixels;
 };
 
 } // namespace e2e

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Pictures/Picture.h"
+
+#include <OgreImage.h>
+#include <OgrePixelFormat.h>
+
+#include <string>
+
+// The pictures that the programs read and write, through the engine's image codecs: the codec plug-ins
+// that plugins.cfg loads (Codec_FreeImage reads and writes PNG and JPEG) must be loaded first.
+namespace pictures
+{
+
+// The pixels of `box`, of any colour format, as 8-bit RGB (transparency dropped): a rendered frame or a
+// decoded image.
+Picture pictureOf(const Ogre::PixelBox& box);
+
+Ogre::Image imageOf(const Picture& picture);
+
+// The picture in the file at `path`, of any format that a loaded codec reads, whatever its extension;
+// throws std::runtime_error naming the file and why when it cannot be read.
+Picture readPicture(const std::string& path);
+
+// Writes `picture` to `path` in the format that its extension names (".png", ".jpg"), whole or not at
+// all; throws std::runtime_error naming the file and why when it cannot be written.
+void writePicture(const Picture& picture, const std::string& path);
+
+} // namespace pictures
