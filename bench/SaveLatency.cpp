@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <optional>
 #include <stdexcept>
@@ -23,13 +24,14 @@ const int TOLERANCE = 8;
 // Far beyond any latency: a save that does not show in this time is a fault of the run.
 const auto GIVE_UP = std::chrono::seconds(10);
 
-// The colours that the saves take in turn, as the shader's included file writes them and as they show.
+// The colours that the saves take in turn, as the shader's included file writes them and as they show;
+// not blue, the colour of the material's second technique.
 struct Colour
 {
     const char* rgb;
     e2e::Rgb shown;
 };
-const Colour COLOURS[] = {{"1.0, 0.0, 0.0", {255, 0, 0}}, {"0.0, 0.0, 1.0", {0, 0, 255}}};
+const Colour COLOURS[] = {{"1.0, 0.0, 0.0", {255, 0, 0}}, {"1.0, 0.0, 1.0", {255, 0, 255}}};
 
 void writeText(const fs::path& file, const std::string& text)
 {
@@ -79,10 +81,14 @@ e2e::Rect probeOf(const e2e::Image& window)
     return probe;
 }
 
-// The time from the save to the first of two reads in a row that show the colour: a picture read while
-// the server copies a frame in may show a stray pixel.
-double showsAfter(const e2e::DemoRun& run, const e2e::Rect& probe, Clock::time_point saved, e2e::Rgb colour)
+// The time from the start of the save to the first of two reads in a row that show the colour: a picture
+// read while the server copies a frame in may show a stray pixel. Timed from before the save, which takes
+// microseconds, since on a busy machine this process may wait a while between the save and the clock.
+double latencyOf(const e2e::DemoRun& run, const e2e::Rect& probe, const std::function<void()>& save,
+                 e2e::Rgb colour)
 {
+    const Clock::time_point saved = Clock::now();
+    save();
     std::optional<Clock::time_point> seen;
     while (Clock::now() - saved < GIVE_UP)
     {
@@ -109,6 +115,7 @@ std::vector<SaveLatency> measureProgram(const std::string& program, int saves)
         throw std::runtime_error(program + " does not draw");
     const e2e::Rect probe = probeOf(run.capture());
 
+    const fs::path file = media / "LiveColour.glsl";
     std::vector<SaveLatency> results;
     for (const Style& style : STYLES)
         results.push_back({program, style.name, {}});
@@ -118,13 +125,13 @@ std::vector<SaveLatency> measureProgram(const std::string& program, int saves)
         for (size_t s = 0; s < results.size(); ++s)
         {
             const Colour& colour = COLOURS[(save + 1) % 2];
-            STYLES[s].save(media / "LiveColour.glsl", colourFunction(colour.rgb));
-            const double ms = showsAfter(run, probe, Clock::now(), colour.shown);
+            const double ms = latencyOf(
+                run, probe, [&] { STYLES[s].save(file, colourFunction(colour.rgb)); }, colour.shown);
             if (save >= 0)
                 results[s].latencyMs.push_back(ms);
             // Back to the first colour, so that the next save changes the picture again.
-            STYLES[s].save(media / "LiveColour.glsl", colourFunction("0.0, 1.0, 0.0"));
-            showsAfter(run, probe, Clock::now(), GREEN);
+            latencyOf(
+                run, probe, [&] { STYLES[s].save(file, colourFunction("0.0, 1.0, 0.0")); }, GREEN);
         }
     }
     return results;
