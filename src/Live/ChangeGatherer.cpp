@@ -4,14 +4,15 @@
 
 namespace live
 {
-void ChangeGatherer::add(const std::string& path, Clock::time_point now)
+void ChangeGatherer::add(const std::string& path, Clock::time_point now, bool finished)
 {
+    const Clock::time_point last = finished ? now - mQuiet : now;
     auto pending =
         std::find_if(mPending.begin(), mPending.end(), [&](const Pending& p) { return p.path == path; });
     if (pending == mPending.end())
-        mPending.push_back({path, now});
+        mPending.push_back({path, last});
     else
-        pending->last = now;
+        pending->last = last;
 }
 
 void ChangeGatherer::takeSettled(Clock::time_point now, std::vector<std::string>& settled)

@@ -7,7 +7,8 @@
 namespace live
 {
 // One save is a burst of events (an editor may truncate, write, rename and touch a file within a few
-// milliseconds); this turns each burst into one change, reported once its file has been quiet a while.
+// milliseconds); this turns each burst into one change, reported once its file has been quiet a while, or
+// at once when its last event ends the save.
 class ChangeGatherer
 {
 public:
@@ -15,7 +16,8 @@ public:
 
     explicit ChangeGatherer(Clock::duration quiet = std::chrono::milliseconds(100)) : mQuiet(quiet) {}
 
-    void add(const std::string& path, Clock::time_point now);
+    // A save known to be over (`finished`) settles at once.
+    void add(const std::string& path, Clock::time_point now, bool finished = false);
 
     // Moves every path that has been quiet long enough into `settled`, each once, in the order of their
     // first event.

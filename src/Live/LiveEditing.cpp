@@ -1,11 +1,14 @@
 #include "LiveEditing.h"
 
 #include <OgreArchive.h>
+#include <OgreLogManager.h>
 #include <OgreResourceGroupManager.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+
+#include <sys/stat.h>
 
 namespace live
 {
@@ -25,7 +28,8 @@ std::string folderPart(const std::string& path)
 } // namespace
 
 LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log)
-    : mProblems(notices), mSelection(SELECTION_FILE), mContext{scene, log, mProblems, mScripts, mSelection}
+    : mProblems(notices),
+      mSelection(SELECTION_FILE), mContext{scene, log, mProblems, notices, mScripts, mSelection}
 {
     watchLocations();
     watchRunFolder();
@@ -45,8 +49,13 @@ void LiveEditing::watchLocations()
             auto known = std::find_if(mFolders.begin(), mFolders.end(),
                                       [&](const Folder& f) { return f.path == path; });
             if (known != mFolders.end())
+            {
                 known->groups.push_back(group);
-            else if (mWatcher.watch(path))
+                continue;
+            }
+            // Known before it is watched: a file written in between then counts as changed.
+            mContents.noteFolder(path);
+            if (mWatcher.watch(path))
                 mFolders.push_back({path, {group}});
             else
                 std::cerr << "Cannot watch " << path << ": its files reload only at the next start"
@@ -61,7 +70,10 @@ void LiveEditing::watchRunFolder()
 {
     for (const ReloadKind& kind : reloadKinds())
     {
-        if (kind.runFile && !mWatcher.watch(WORKING_FOLDER, kind.runFile))
+        if (!kind.runFile)
+            continue;
+        mContents.note(std::string(WORKING_FOLDER) + "/" + kind.runFile);
+        if (!mWatcher.watch(WORKING_FOLDER, kind.runFile))
             std::cerr << "Cannot watch the working folder: " << kind.runFile << " is read only at start"
                       << std::endl;
     }
@@ -70,25 +82,38 @@ void LiveEditing::watchRunFolder()
 void LiveEditing::update()
 {
     mChanged.clear();
-    mWatcher.poll(mChanged);
+    if (mWatcher.poll(mChanged))
+        Ogre::LogManager::getSingleton().logMessage(
+            "Live editing: the queue of file events overflowed; every watched file is checked");
     if (mChanged.empty() && mGatherer.empty())
         return;
     const auto now = ChangeGatherer::Clock::now();
-    for (const std::string& path : mChanged)
-        mGatherer.add(path, now);
+    for (const FileWatcher::Change& change : mChanged)
+        gather(change, now);
     mSettled.clear();
     mGatherer.takeSettled(now, mSettled);
     for (const std::string& path : mSettled)
         apply(path);
 }
 
+// A save that is over reloads in this frame. A file closed empty waits for the quiet time all the same:
+// emptying a file is how some saves begin.
+void LiveEditing::gather(const FileWatcher::Change& change, ChangeGatherer::Clock::time_point now)
+{
+    struct stat status;
+    const bool finished = change.complete && stat(change.path.c_str(), &status) == 0 && status.st_size > 0;
+    mGatherer.add(change.path, now, finished);
+}
+
 // A file that is gone (deleted, or renamed away) changes nothing: what it defined stays until it is
-// saved again, as an editor that deletes and writes anew will do in a moment.
+// saved again, as an editor that deletes and writes anew will do in a moment. A file saved as it was
+// reloads only for the kinds whose meaning may have changed meanwhile.
 void LiveEditing::apply(const std::string& path)
 {
     std::error_code unknown;
     if (!std::filesystem::exists(path, unknown))
         return;
+    const bool changed = mContents.changed(path);
     const SavedFile file = savedFile(path);
     // What a user saves must never end the session: whatever the engine throws is said like any failure.
     const std::string cause = "saving " + path;
@@ -96,7 +121,7 @@ void LiveEditing::apply(const std::string& path)
     {
         for (const ReloadKind& kind : reloadKinds())
         {
-            if (concerns(kind, file))
+            if (concerns(kind, file) && (changed || kind.evenIfUnchanged))
                 kind.reload(file, mContext);
         }
         mProblems.report(cause, {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeGatherer.h"
+#include "ContentHashes.h"
 #include "FileWatcher.h"
 #include "MaterialSelection.h"
 #include "Problems.h"
@@ -41,6 +42,7 @@ private:
 
     void watchLocations();
     void watchRunFolder();
+    void gather(const FileWatcher::Change& change, ChangeGatherer::Clock::time_point now);
     void apply(const std::string& path);
     SavedFile savedFile(const std::string& path) const;
     const Folder* folderOf(const std::string& folder) const;
@@ -51,8 +53,9 @@ private:
     ReloadContext mContext;
     FileWatcher mWatcher;
     ChangeGatherer mGatherer;
+    ContentHashes mContents;
     std::vector<Folder> mFolders;
-    std::vector<std::string> mChanged;
+    std::vector<FileWatcher::Change> mChanged;
     std::vector<std::string> mSettled;
 };
 } // namespace live

@@ -18,7 +18,9 @@ bool anyFile(const std::string&)
 const std::vector<ReloadKind>& reloadKinds()
 {
     static const std::vector<ReloadKind> kinds{
-        {SELECTION_FILE, nullptr, reloadSelection},
+        // Saved again as it was, it shows a material defined since it named it.
+        {SELECTION_FILE, nullptr, reloadSelection, true},
+        {RESOURCES_FILE, nullptr, noteRestartNeeded},
         // Material and program scripts (.material, .program).
         {nullptr, isScript, reloadScripts},
         // GLSL sources, and the files that they pull in with #include.

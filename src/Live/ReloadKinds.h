@@ -4,6 +4,7 @@
 #include <vector>
 
 class EngineLog;
+class Notices;
 
 namespace Ogre
 {
@@ -16,8 +17,9 @@ class MaterialSelection;
 class Problems;
 class ScriptReload;
 
-// The run folder's file that names the material to show.
+// The run folder's file that names the material to show, and the one that lists the resource locations.
 constexpr const char* SELECTION_FILE = "material.txt";
+constexpr const char* RESOURCES_FILE = "resources.cfg";
 
 // What a reload works on: the scene it changes, where it says what failed, the engine's log (whose
 // lines it takes for its own words) and the parts of live editing that keep state between saves.
@@ -26,6 +28,8 @@ struct ReloadContext
     Ogre::SceneManager& scene;
     EngineLog* log;
     Problems& problems;
+    // The window's messages, as Problems leaves them.
+    const Notices& notices;
     ScriptReload& scripts;
     MaterialSelection& selection;
 };
@@ -48,6 +52,8 @@ struct ReloadKind
     const char* runFile;
     bool (*concerns)(const std::string& name);
     void (*reload)(const SavedFile& file, ReloadContext& context);
+    // Whether a save that leaves the file as it was reloads it too: what it means may have changed.
+    bool evenIfUnchanged = false;
 };
 
 // Every kind, in the order in which they reload one file.

@@ -104,6 +104,15 @@ void setOption(RunFolder& folder, const std::string& name, const std::string& va
     folder.write("ogre.cfg", settings);
 }
 
+fs::path unwatchedName(const RunFolder& folder, const fs::path& file)
+{
+    const fs::path unwatched = folder.file("unwatched");
+    fs::create_directories(unwatched);
+    const fs::path name = unwatched / file.filename();
+    fs::create_hard_link(file, name);
+    return name;
+}
+
 std::vector<std::string> writtenScreenshots(DemoRun& run, std::size_t count)
 {
     const auto readable = [&](const std::string& name)

@@ -48,6 +48,10 @@ long noticePixels(const e2e::DemoRun& run);
 // keeps.
 void setOption(e2e::RunFolder& folder, const std::string& name, const std::string& value);
 
+// Another name of `file` (a hard link) in a folder that no program watches: what is written through it
+// changes the file on disk without a word to the program's live editing, as a test of F5 needs.
+std::filesystem::path unwatchedName(const e2e::RunFolder& folder, const std::filesystem::path& file);
+
 // In the run folder: the tests' materials and their textures.
 const char* const TEST_MEDIA = "e2e-media";
 

@@ -8,6 +8,9 @@ namespace live
 // Reads the material-selection file again and shows that material.
 void reloadSelection(const SavedFile& file, ReloadContext& context);
 
+// Says that the resource locations, read at start only, take effect at the next start.
+void noteRestartNeeded(const SavedFile& file, ReloadContext& context);
+
 // Defines the script's materials and programs again in each of its groups, and reads again the scripts
 // whose materials run a program it defines.
 void reloadScripts(const SavedFile& file, ReloadContext& context);

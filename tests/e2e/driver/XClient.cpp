@@ -131,12 +131,18 @@ Geometry XClient::geometry(WindowId window) const
 Image XClient::capture(WindowId window) const
 {
     const Geometry g = geometry(window);
-    XImage* shot = XGetImage(mDisplay, window, 0, 0, g.width, g.height, AllPlanes, ZPixmap);
+    return capture(window, {0, 0, g.width, g.height});
+}
+
+Image XClient::capture(WindowId window, const Rect& area) const
+{
+    XImage* shot = XGetImage(mDisplay, window, area.x, area.y, static_cast<unsigned>(area.width),
+                             static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (!shot)
         throw std::runtime_error("cannot capture window");
-    Image image(g.width, g.height);
-    for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x)
+    Image image(area.width, area.height);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
         {
             const unsigned long pixel = XGetPixel(shot, x, y);
             image.set(x, y,

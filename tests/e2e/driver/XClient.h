@@ -54,8 +54,9 @@ public:
     Geometry geometry(WindowId window) const;
     std::string title(WindowId window) const;
 
-    // The window's contents as shown on the screen.
+    // The window's contents as shown on the screen; or only those of `area`, which is quicker.
     Image capture(WindowId window) const;
+    Image capture(WindowId window, const Rect& area) const;
     // Asks the window's owner to close it, as a window manager does (WM_PROTOCOLS / WM_DELETE_WINDOW).
     void requestClose(WindowId window) const;
     // Gives the window a new size, as a user dragging its border would; a window manager, if one runs, is

@@ -1,139 +1,22 @@
 // Editing live: what is saved while Tiskavar runs shows in its window without a restart, and what is
 // broken is said on standard error and in the window until it is mended.
-#include "ProgramTest.h"
+#include "LiveTest.h"
 
 #include "ImageFiles.h"
 #include "Wait.h"
 
-#include <X11/keysym.h>
-
 #include <filesystem>
-#include <fstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 using namespace e2e;
+using namespace live_test;
 
 namespace
 {
-const Rgb RED{255, 0, 0};
-const Rgb GREEN{0, 255, 0};
-const Rgb BLUE{0, 0, 255};
-const Rgb YELLOW{255, 255, 0};
-const Rgb MAGENTA{255, 0, 255};
-const Rgb CYAN{0, 255, 255};
-
-// Enough of the head to tell its colour from stray pixels of the overlay.
-const long HEAD_PIXELS = 500;
-const int TOLERANCE = 8;
-
-std::string readFile(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& file, const std::string& text)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
-
-// The ways editors save a file.
-struct SaveStyle
-{
-    const char* name;
-    void (*save)(const fs::path& file, const std::string& text);
-};
-
-const SaveStyle SAVE_STYLES[] = {
-    {"written in place", [](const fs::path& file, const std::string& text)
-     { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << text; }},
-    {"truncated, then written",
-     [](const fs::path& file, const std::string& text)
-     {
-         std::ofstream(file, std::ios::trunc).close();
-         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-         std::ofstream(file, std::ios::app) << text;
-     }},
-    {"written to a temporary file renamed over it",
-     [](const fs::path& file, const std::string& text)
-     {
-         const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".swp");
-         writeFile(temporary, text);
-         fs::rename(temporary, file);
-     }},
-    {"deleted and created again",
-     [](const fs::path& file, const std::string& text)
-     {
-         fs::remove(file);
-         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-         writeFile(file, text);
-     }},
-};
-
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    const size_t at = text.find(from);
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::string colourFunction(const char* rgb)
-{
-    return std::string("vec4 liveColour()\n{\n    return vec4(") + rgb + ", 1.0);\n}\n";
-}
-
-class LiveEditing : public ProgramTest
+class LiveEditingTest : public LiveTest
 {
 protected:
-    explicit LiveEditing(const std::string& program) : ProgramTest(program) {}
-
-    // The fixture's scripts and shaders in a resource location of the run folder, `material` selected.
-    void useLiveMaterial(const std::string& material)
-    {
-        fs::copy(LIVE_MEDIA_DIR, media());
-        run.folder().addResourceLocation(media());
-        run.folder().write("material.txt", material);
-    }
-
-    fs::path media() { return run.folder().file("live-media"); }
-
-    // Whether the head comes to show `colour` before the frame timeout.
-    bool shows(Rgb colour)
-    {
-        return waitUntil([&] { return captureScene(run).countNear(colour, TOLERANCE) > HEAD_PIXELS; },
-                         run.timeouts().frames);
-    }
-
-    // The messages' place in the window: the top centre, where nothing else is drawn.
-    bool noticeShown()
-    {
-        return waitUntil([&] { return noticePixels(run) > 100; }, run.timeouts().frames);
-    }
-    bool noticeGone()
-    {
-        return waitUntil([&] { return noticePixels(run) == 0; }, run.timeouts().frames);
-    }
-
-    // Whether standard error comes to hold `line` after its first `from` bytes.
-    bool saysOnError(const std::string& line, size_t from = 0)
-    {
-        return waitUntil([&] { return run.err().find(line, from) != std::string::npos; },
-                         run.timeouts().frames);
-    }
-
-    void quit()
-    {
-        run.pressKey(XK_Escape);
-        EXPECT_TRUE(exitsWith(0));
-    }
-};
-
-class LiveEditingTest : public LiveEditing
-{
-protected:
-    LiveEditingTest() : LiveEditing("Tiskavar") {}
+    LiveEditingTest() : LiveTest("Tiskavar") {}
 };
 
 TEST_F(LiveEditingTest, EverySaveStyleOfAnIncludedShaderFileShowsAtOnce)
@@ -338,10 +221,10 @@ TEST_F(LiveEditingTest, AMessageWiderThanTheWindowWrapsWithinItAndFollowsItsWidt
 }
 
 // Every program shows the newly selected material where it showed the one it started with.
-class EveryProgram : public LiveEditing, public ::testing::WithParamInterface<std::string>
+class EveryProgram : public LiveTest, public ::testing::WithParamInterface<std::string>
 {
 protected:
-    EveryProgram() : LiveEditing(GetParam()) {}
+    EveryProgram() : LiveTest(GetParam()) {}
 };
 
 TEST_P(EveryProgram, ShowsTheMaterialThatTheSelectionFileNamesOnceSaved)

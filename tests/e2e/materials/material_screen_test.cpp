@@ -131,7 +131,8 @@ protected:
     HalvexaReloadTest() : ProgramTest("Halvexa") {}
 };
 
-// The generated media, copied into the run folder so that the test may change them.
+// The generated media, copied into the run folder so that the test may change them; changed where live
+// editing does not see it, so that only F5 shows the change.
 TEST_F(HalvexaReloadTest, F5ShowsTheCheckerTextureAsChangedOnDisk)
 {
     const fs::path media = run.folder().file("media");
@@ -142,7 +143,8 @@ TEST_F(HalvexaReloadTest, F5ShowsTheCheckerTextureAsChangedOnDisk)
     ASSERT_TRUE(startAccepted());
     const Image checker = scene(run);
 
-    savePng(Image(256, 256, Rgb{128, 128, 128}), (media / "demo_checker.png").string());
+    savePng(Image(256, 256, Rgb{128, 128, 128}),
+            unwatchedName(run.folder(), media / "demo_checker.png").string());
     EXPECT_EQ(scene(run), checker) << "changed before F5";
     run.pressKey(XK_F5);
     const Image plain = scene(run);

@@ -50,17 +50,18 @@ std::string pngOf(Rgb colour, const fs::path& scratch)
 }
 
 // F5 while the new picture is half on disk: the reload fails and says so, the old picture may stay; F5
-// once it is whole shows it.
+// once it is whole shows it. Written where live editing does not see it, which would load it first.
 void reloadWhileHalfWritten(DemoRun& run)
 {
     ASSERT_GT(captureScene(run).countNear(BLUE), 0) << "the texture does not show";
     const std::string yellow = pngOf(YELLOW, run.folder().file("scratch.png"));
-    run.folder().write(RELOADED, yellow.substr(0, yellow.size() / 2));
+    const fs::path texture = unwatchedName(run.folder(), run.folder().file(RELOADED));
+    std::ofstream(texture, std::ios::binary | std::ios::trunc) << yellow.substr(0, yellow.size() / 2);
     run.pressKey(XK_F5);
     EXPECT_TRUE(run.waitFrames(5)) << "a half-written texture ends the session";
     EXPECT_NE(run.err().find("Could not reload texture \"robust_reload.png\""), std::string::npos);
 
-    run.folder().write(RELOADED, yellow);
+    std::ofstream(texture, std::ios::binary | std::ios::trunc) << yellow;
     run.pressKey(XK_F5);
     EXPECT_GT(captureScene(run).countNear(YELLOW), 0) << "the whole texture does not show";
 }

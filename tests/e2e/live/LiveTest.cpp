@@ -1,0 +1,104 @@
+#include "LiveTest.h"
+
+#include "Wait.h"
+
+#include <X11/keysym.h>
+
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+
+namespace live_test
+{
+namespace
+{
+// Enough of the head to tell its colour from stray pixels of the overlay.
+const long HEAD_PIXELS = 500;
+} // namespace
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+const SaveStyle SAVE_STYLES[4] = {
+    {"written in place", [](const fs::path& file, const std::string& text)
+     { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << text; }},
+    {"truncated, then written",
+     [](const fs::path& file, const std::string& text)
+     {
+         std::ofstream(file, std::ios::trunc).close();
+         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         std::ofstream(file, std::ios::app) << text;
+     }},
+    {"written to a temporary file renamed over it",
+     [](const fs::path& file, const std::string& text)
+     {
+         const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".swp");
+         writeFile(temporary, text);
+         fs::rename(temporary, file);
+     }},
+    {"deleted and created again",
+     [](const fs::path& file, const std::string& text)
+     {
+         fs::remove(file);
+         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         writeFile(file, text);
+     }},
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string colourFunction(const char* rgb)
+{
+    return std::string("vec4 liveColour()\n{\n    return vec4(") + rgb + ", 1.0);\n}\n";
+}
+
+void LiveTest::useLiveMaterial(const std::string& material)
+{
+    fs::copy(LIVE_MEDIA_DIR, media());
+    run.folder().addResourceLocation(media());
+    run.folder().write("material.txt", material);
+}
+
+bool LiveTest::shows(Rgb colour)
+{
+    return waitUntil([&] { return captureScene(run).countNear(colour, TOLERANCE) > HEAD_PIXELS; },
+                     run.timeouts().frames);
+}
+
+bool LiveTest::noticeShown()
+{
+    return waitUntil([&] { return noticePixels(run) > 100; }, run.timeouts().frames);
+}
+
+bool LiveTest::noticeGone()
+{
+    return waitUntil([&] { return noticePixels(run) == 0; }, run.timeouts().frames);
+}
+
+bool LiveTest::saysOnError(const std::string& line, size_t from)
+{
+    return waitUntil([&] { return run.err().find(line, from) != std::string::npos; }, run.timeouts().frames);
+}
+
+void LiveTest::quit()
+{
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
+} // namespace live_test

@@ -1,0 +1,61 @@
+#pragma once
+
+// The fixture of the live editing tests: Tiskavar or another program showing the fixture's materials
+// (media/: scripts, shaders and a texture that the tests rewrite), and what a test waits for.
+#include "ProgramTest.h"
+
+#include <filesystem>
+#include <string>
+
+namespace live_test
+{
+const e2e::Rgb RED{255, 0, 0};
+const e2e::Rgb GREEN{0, 255, 0};
+const e2e::Rgb BLUE{0, 0, 255};
+const e2e::Rgb YELLOW{255, 255, 0};
+const e2e::Rgb MAGENTA{255, 0, 255};
+const e2e::Rgb CYAN{0, 255, 255};
+// How far a pixel of the head may be from the colour that it shows.
+const int TOLERANCE = 8;
+
+std::string readFile(const std::filesystem::path& file);
+void writeFile(const std::filesystem::path& file, const std::string& text);
+
+// The ways editors save a file.
+struct SaveStyle
+{
+    const char* name;
+    void (*save)(const std::filesystem::path& file, const std::string& text);
+};
+
+extern const SaveStyle SAVE_STYLES[4];
+
+// `text` with the first `from` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to);
+
+// The text of LiveColour.glsl, whose function gives the shader's colour: `rgb` as "1.0, 0.0, 0.0".
+std::string colourFunction(const char* rgb);
+
+class LiveTest : public ProgramTest
+{
+protected:
+    explicit LiveTest(const std::string& program) : ProgramTest(program) {}
+
+    // The fixture's scripts and shaders in a resource location of the run folder, `material` selected.
+    void useLiveMaterial(const std::string& material);
+
+    std::filesystem::path media() { return run.folder().file("live-media"); }
+
+    // Whether the head comes to show `colour` before the frame timeout.
+    bool shows(e2e::Rgb colour);
+
+    // The messages' place in the window: the top centre, where nothing else is drawn.
+    bool noticeShown();
+    bool noticeGone();
+
+    // Whether standard error comes to hold `line` after its first `from` bytes.
+    bool saysOnError(const std::string& line, size_t from = 0);
+
+    void quit();
+};
+} // namespace live_test
