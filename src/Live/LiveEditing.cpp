@@ -28,8 +28,7 @@ std::string folderPart(const std::string& path)
 } // namespace
 
 LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log)
-    : mProblems(notices),
-      mSelection(SELECTION_FILE), mContext{scene, log, mProblems, notices, mScripts, mSelection}
+    : mProblems(notices), mSelection(SELECTION_FILE), mContext{scene, log, mProblems, mScripts, mSelection}
 {
     watchLocations();
     watchRunFolder();

@@ -4,7 +4,6 @@
 #include <vector>
 
 class EngineLog;
-class Notices;
 
 namespace Ogre
 {
@@ -29,7 +28,6 @@ struct ReloadContext
     EngineLog* log;
     Problems& problems;
     // The window's messages, as Problems leaves them.
-    const Notices& notices;
     ScriptReload& scripts;
     MaterialSelection& selection;
 };
