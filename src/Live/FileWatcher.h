@@ -16,7 +16,8 @@ public:
     FileWatcher(const FileWatcher&) = delete;
     FileWatcher& operator=(const FileWatcher&) = delete;
 
-    // False when the folder cannot be watched (missing, unreadable, or the kernel's watch limit reached).
+    // False when the folder cannot be watched (missing, unreadable, or the kernel's limits reached), with
+    // errno telling why.
     // With `only`, the one file of that name is watched in it: the others (a log written every frame) are
     // no concern and cost no allocation.
     bool watch(const std::string& folder, const std::string& only = std::string());

@@ -1,7 +1,7 @@
 #include "Problems.h"
 
-#include "Log/ControlBytes.h"
 #include "Log/EngineLog.h"
+#include "Log/SafeText.h"
 #include "Overlay/Notices.h"
 
 #include <OgreLogManager.h>
@@ -13,7 +13,7 @@ namespace live
 void Problems::failed(const std::string& file, const std::string& what)
 {
     const std::string line = file + ": " + what;
-    std::cerr << escapeControlBytes(line) << std::endl;
+    std::cerr << safeText(line) << std::endl;
     mNotices.show(file, line);
 }
 

@@ -1,6 +1,6 @@
 #include "Resources/ResourceLocationCheck.h"
 
-#include "Log/ControlBytes.h"
+#include "Log/SafeText.h"
 
 #include <filesystem>
 #include <iostream>
@@ -31,6 +31,6 @@ void warnOfUnusableLocation(const std::string& type, const std::string& location
         return;
     const std::string why = whyNoFolder(location);
     if (!why.empty())
-        std::cerr << "The FileSystem location " << escapeControlBytes(location) << " of " << resourcesFile
-                  << " " << why << ": nothing can be found in it" << std::endl;
+        std::cerr << "The FileSystem location " << safeText(location) << " of " << resourcesFile << " " << why
+                  << ": nothing can be found in it" << std::endl;
 }
