@@ -160,8 +160,8 @@ bool BaseApplication::configure()
         // Accepted, but the settings could not be saved (a read-only folder): they still hold for this run.
         std::cerr << "Could not save the settings: " << safeText(e.getDescription()) << std::endl;
     }
-    mWindow = mRoot->initialise(true, WINDOW_TITLE, Ogre::BLANKSTRING);
-    nameWindowForDesktop(*mWindow);
+    mRoot->initialise(false);
+    mWindow = openNamedWindow(*mRoot, WINDOW_TITLE);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
     return true;
 }
