@@ -43,8 +43,8 @@ int main()
         {"a slip of a name", "Library/Group3/Materail42"},
         {"a name of 64 bytes", "Library/" + std::string(56, 'x')},
         {"a name of 256 bytes", "Library/" + std::string(248, 'x')},
+        {"a name of 64 KiB", std::string(64 * 1024, 'x')},
         {"a line of 100 kB", std::string(100000, 'x')},
-        {"a line of 10 MB", std::string(10000000, 'x')},
     };
     std::printf("%d materials, %d lookups each: median and slowest in ms\n", MATERIALS, LOOKUPS);
     for (const Typed& t : typed)
