@@ -54,12 +54,31 @@ SmallFile notRegular(mode_t mode)
     file.kind = kindOf(mode);
     return file;
 }
+
+// What an opened file is, and its bytes where it is a regular file after all.
+SmallFile readOpened(int fd, std::size_t limit, FilePart part)
+{
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0)
+        return unopened();
+    if (!S_ISREG(status.st_mode))
+        return notRegular(status.st_mode);
+    SmallFile file;
+    const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    const std::size_t from = part == FilePart::End && size > limit ? size - limit : 0;
+    file.status = SmallFile::Status::Read;
+    file.bytes = readAt(fd, static_cast<off_t>(from), limit);
+    file.cut = from > 0 || file.bytes.size() < size - from;
+    return file;
+}
 } // namespace
 
+// Asked before opening, since opening some devices does something (a tape rewinds); asked again of what
+// was opened, which may have been swapped in between.
 SmallFile readSmallFile(const std::string& path, std::size_t limit, FilePart part)
 {
-    // Asked before opening, since opening some devices does something (a tape rewinds); asked again of
-    // what was opened, which may have been swapped in between.
     struct stat status
     {
     };
@@ -70,19 +89,7 @@ SmallFile readSmallFile(const std::string& path, std::size_t limit, FilePart par
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return unopened();
-    SmallFile file;
-    if (::fstat(fd, &status) != 0)
-        file = unopened();
-    else if (!S_ISREG(status.st_mode))
-        file = notRegular(status.st_mode);
-    else
-    {
-        const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
-        const std::size_t from = part == FilePart::End && size > limit ? size - limit : 0;
-        file.status = SmallFile::Status::Read;
-        file.bytes = readAt(fd, static_cast<off_t>(from), limit);
-        file.cut = from > 0 || file.bytes.size() < size - from;
-    }
+    const SmallFile file = readOpened(fd, limit, part);
     ::close(fd);
     return file;
 }

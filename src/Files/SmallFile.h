@@ -19,7 +19,7 @@ struct SmallFile
     Status status = Status::Unopened;
     // Why it was not opened: errno.
     int error = 0;
-    // What the file read is, where it is no regular file: "a FIFO", "a directory", "a character device"...
+    // What the file is, where it is no regular file: "a FIFO", "a directory", "a character device"...
     std::string kind;
     // Where it was read: its first or its last `limit` bytes.
     std::string bytes;
