@@ -3,8 +3,8 @@
 #include "Desktop/DesktopIdentity.h"
 #include "Desktop/InputOptions.h"
 #include "Desktop/PointerEntry.h"
-#include "Log/ControlBytes.h"
 #include "Log/EngineLog.h"
+#include "Log/SafeText.h"
 #include "Overlay/OverlayCache.h"
 #include "Overlay/SolidOverlay.h"
 #include "Resources/MediaLocations.h"
@@ -135,10 +135,10 @@ bool BaseApplication::configure()
     catch (const Ogre::IOException& e)
     {
         // Accepted, but the settings could not be saved (a read-only folder): they still hold for this run.
-        std::cerr << "Could not save the settings: " << e.getDescription() << std::endl;
+        std::cerr << "Could not save the settings: " << safeText(e.getDescription()) << std::endl;
     }
-    mWindow = mRoot->initialise(true, WINDOW_TITLE, Ogre::BLANKSTRING);
-    nameWindowForDesktop(*mWindow);
+    mRoot->initialise(false);
+    mWindow = openNamedWindow(*mRoot, WINDOW_TITLE);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
     return true;
 }
@@ -182,7 +182,7 @@ void BaseApplication::setupResources()
     }
     mPrecedence = std::make_unique<MediaPrecedence>(searchOrder);
     for (const std::string& line : mPrecedence->report())
-        std::cerr << escapeControlBytes(line) << std::endl;
+        std::cerr << safeText(line) << std::endl;
 }
 
 // The engine's message for a file it cannot read names neither the file nor where it came from.

@@ -3,6 +3,7 @@
 
 #include "Desktop/PointerEntry.h"
 #include "InputBridge.h"
+#include "Log/SafeText.h"
 #include "RenderSettings.h"
 
 #include <filesystem>
@@ -131,7 +132,8 @@ void BaseApplication::reloadTextures()
         }
         catch (const Ogre::Exception& e)
         {
-            std::cerr << "Could not reload texture \"" << texture->getName() << "\": " << e.getDescription()
+            std::cerr << safeText("Could not reload texture \"" + texture->getName() +
+                                  "\": " + e.getDescription())
                       << std::endl;
         }
     }
@@ -155,6 +157,6 @@ void BaseApplication::writeScreenshot()
     }
     catch (const Ogre::Exception& e)
     {
-        std::cerr << "Could not write the screenshot: " << e.getDescription() << std::endl;
+        std::cerr << "Could not write the screenshot: " << safeText(e.getDescription()) << std::endl;
     }
 }

@@ -1,6 +1,6 @@
 #include "EntryPoint.h"
 
-#include "Log/ControlBytes.h"
+#include "Log/SafeText.h"
 
 #include <OgreLogManager.h>
 
@@ -11,7 +11,7 @@ int reportFailure(const std::string& description, const std::string& reading)
     std::string report = std::string("An exception has occured: ") + description;
     if (!reading.empty())
         report += " (reading " + reading + ")";
-    std::cerr << escapeControlBytes(report, "\t\n") << std::endl;
+    std::cerr << safeText(report, LineEnds::Kept) << std::endl;
     // A user who reads the log learns why the run ended. At the normal level, which the log's console
     // echo leaves out: the report is on standard error already.
     if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())

@@ -1,7 +1,7 @@
 #include "CommandLine/Options.h"
 
 #include "CommandLine/OptionValues.h"
-#include "Log/ControlBytes.h"
+#include "Log/SafeText.h"
 
 #include <algorithm>
 #include <sstream>
@@ -215,7 +215,7 @@ std::string usage(const std::string& program)
 
 std::string errorLine(const std::string& program, const OptionError& error)
 {
-    return program + ": " + escapeControlBytes(error.option) + ": " + escapeControlBytes(error.reason);
+    return program + ": " + safeText(error.option) + ": " + safeText(error.reason);
 }
 
 } // namespace cli

@@ -1,8 +1,10 @@
 #include "Desktop/DesktopIdentity.h"
 
-#include "Desktop/X11Window.h"
+// The engine's headers before the X library's, whose names (Status, None) some of them take back.
+#include <OgreRenderSystem.h>
+#include <OgreRoot.h>
 
-#include <OgreRenderWindow.h>
+#include "Desktop/X11Window.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -12,9 +14,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -65,15 +69,41 @@ void setUtf8Title(Display* display, Window window, const std::string& title)
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
 }
+// Once the window manager has put it on the screen: the input library's grabs in full screen fail on a
+// window that is not there yet. A manager that never shows it is waited for 5 s only.
+void waitUntilShown(const X11Window& x11)
+{
+    for (int attempt = 0; attempt < 5000; ++attempt)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(x11.display, x11.handle, &attributes) || attributes.map_state == IsViewable)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 } // namespace
 
-void nameWindowForDesktop(Ogre::RenderWindow& window)
+void nameForDesktop(Display* display, Window window)
 {
-    const std::optional<X11Window> x11 = x11WindowOf(window);
-    if (!x11)
-        return;
-    setClass(x11->display, x11->handle);
-    setProcess(x11->display, x11->handle);
-    setUtf8Title(x11->display, x11->handle, window.getName());
-    XFlush(x11->display);
+    setClass(display, window);
+    setProcess(display, window);
+}
+
+// Made hidden, so that it is named before it is mapped, then shown.
+Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title)
+{
+    Ogre::RenderWindowDescription description = root.getRenderSystem()->getRenderWindowDescription();
+    description.name = title;
+    description.miscParams["hidden"] = "true";
+    Ogre::RenderWindow* window = root.createRenderWindow(description);
+    const std::optional<X11Window> x11 = x11WindowOf(*window);
+    if (x11)
+    {
+        nameForDesktop(x11->display, x11->handle);
+        setUtf8Title(x11->display, x11->handle, title);
+    }
+    window->setHidden(false);
+    if (x11)
+        waitUntilShown(*x11);
+    return window;
 }

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <string>
+
 namespace Ogre
 {
 class RenderWindow;
-}
+class Root;
+} // namespace Ogre
 
-// Names the render window as desktop programs name theirs, so that task bars, window rules and tools such
-// as xdotool or wmctrl find it: WM_CLASS (instance "tiskavar", class "Tiskavar": the program's own file
-// name), _NET_WM_PID with WM_CLIENT_MACHINE, and _NET_WM_NAME, the title as UTF-8. The title stays as
-// it is. Called once, after the window is created.
-void nameWindowForDesktop(Ogre::RenderWindow& window);
+struct _XDisplay;
+
+// Names the program's windows as desktop programs name theirs, so that task bars, window rules and tools
+// such as xdotool or wmctrl find them: WM_CLASS (instance "tiskavar", class "Tiskavar": the program's own
+// file name), _NET_WM_PID with WM_CLIENT_MACHINE. A window manager reads them when the window is mapped,
+// so they are set before. `window` is an X window of `display`.
+void nameForDesktop(_XDisplay* display, unsigned long window);
+
+// The render window, made as the root's initialise(true, title) makes it from the render system's
+// settings, but named for the desktop (and given _NET_WM_NAME, the title as UTF-8) before it is shown.
+// The title stays as it is.
+Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title);

@@ -39,6 +39,9 @@ FileWatcher::~FileWatcher()
 
 bool FileWatcher::watch(const std::string& folder, const std::string& only)
 {
+    // Asked again, so that errno tells why the kernel gives no notification.
+    if (mFd < 0)
+        mFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (mFd < 0)
         return false;
     auto known = std::find_if(mFolders.begin(), mFolders.end(),

@@ -33,10 +33,10 @@ public:
     FileWatcher(const FileWatcher&) = delete;
     FileWatcher& operator=(const FileWatcher&) = delete;
 
-    // False when the folder cannot be watched (not a folder, unreadable, or the kernel's watch limit
-    // reached); a folder that is missing is watched once it exists. With `only`, the file of that name is
-    // watched in it (with each name that later calls add): the others (a log written every frame) are no
-    // concern and cost no allocation.
+    // False when the folder cannot be watched (not a folder, unreadable, or the kernel's limits reached),
+    // with errno telling why; a folder that is missing is watched once it exists. With `only`, the file of
+    // that name is watched in it (with each name that later calls add): the others (a log written every
+    // frame) are no concern and cost no allocation.
     bool watch(const std::string& folder, const std::string& only = std::string());
 
     // Appends each change since the last poll: an entry written, truncated, created, deleted, or renamed

@@ -1,10 +1,14 @@
 #include "LiveEditing.h"
 
+#include "Log/SafeText.h"
+
 #include <OgreArchive.h>
 #include <OgreLogManager.h>
 #include <OgreResourceGroupManager.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -24,6 +28,22 @@ std::string nameOf(const std::string& path)
 std::string folderPart(const std::string& path)
 {
     return path.substr(0, path.rfind('/'));
+}
+
+// The kernel's limits of file notification are per user and often low; a user can raise them.
+const std::pair<int, const char*> WATCH_LIMITS[] = {
+    {ENOSPC, "the limit of watched folders per user: raise it with sysctl fs.inotify.max_user_watches"},
+    {EMFILE, "or the limit of notification instances per user: raise it with sysctl "
+             "fs.inotify.max_user_instances"},
+};
+
+std::string whyNotWatched(int error)
+{
+    std::string why = std::strerror(error);
+    for (const auto& [limit, hint] : WATCH_LIMITS)
+        if (error == limit)
+            why += std::string(" (") + hint + ")";
+    return why;
 }
 } // namespace
 
@@ -57,8 +77,11 @@ void LiveEditing::watchLocations()
             if (mWatcher.watch(path))
                 mFolders.push_back({path, {group}});
             else
-                std::cerr << "Cannot watch " << path << ": its files reload only at the next start"
-                          << std::endl;
+            {
+                const int error = errno;
+                std::cerr << "Cannot watch " << safeText(path) << ": " << whyNotWatched(error)
+                          << "; its files reload only at the next start" << std::endl;
+            }
         }
     }
 }
@@ -73,8 +96,11 @@ void LiveEditing::watchRunFolder()
             continue;
         mContents.note(std::string(WORKING_FOLDER) + "/" + kind.runFile);
         if (!mWatcher.watch(WORKING_FOLDER, kind.runFile))
-            std::cerr << "Cannot watch the working folder: " << kind.runFile << " is read only at start"
-                      << std::endl;
+        {
+            const int error = errno;
+            std::cerr << "Cannot watch the working folder: " << whyNotWatched(error) << "; " << kind.runFile
+                      << " is read only at start" << std::endl;
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #include "Problems.h"
 
-#include "Log/ControlBytes.h"
 #include "Log/EngineLog.h"
+#include "Log/SafeText.h"
 #include "Overlay/Notices.h"
 
 #include <OgreLogManager.h>
@@ -63,7 +63,7 @@ void Problems::report(const std::string& cause, const std::vector<Problem>& foun
         mFound.push_back({cause, problem});
         addKey(keys, shownUnder(mFound.back()));
         if (!contains(before, problem))
-            std::cerr << escapeControlBytes(problem.said()) << std::endl;
+            std::cerr << safeText(problem.said()) << std::endl;
     }
     for (const std::string& key : keys)
         show(key);

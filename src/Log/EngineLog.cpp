@@ -1,6 +1,6 @@
 #include "Log/EngineLog.h"
 
-#include "Log/ControlBytes.h"
+#include "Log/SafeText.h"
 
 #include <iostream>
 
@@ -45,5 +45,5 @@ void EngineLog::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel
     if (mSink)
         mSink->push_back(oneLine(message));
     else
-        std::cerr << escapeControlBytes(oneLine(message)) << std::endl;
+        std::cerr << safeText(oneLine(message)) << std::endl;
 }

@@ -1,7 +1,7 @@
 #include "Log/LogFile.h"
 
-#include "Log/ControlBytes.h"
 #include "Log/FileWrite.h"
+#include "Log/SafeText.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -105,7 +105,7 @@ void LogFile::writeLine(const std::string& text)
 {
     if (mFd < 0)
         return;
-    if (const int error = writeAll(mFd, timeStamp() + escapeControlBytes(text, "\t\n") + "\n"))
+    if (const int error = writeAll(mFd, timeStamp() + safeText(text, LineEnds::Kept) + "\n"))
         lose(std::strerror(error), "the rest of this run's log is lost");
 }
 

@@ -1,5 +1,6 @@
 #include "Overlay/Notices.h"
 
+#include "Log/SafeText.h"
 #include "Overlay/MessageLines.h"
 
 #include <OgreOverlayManager.h>
@@ -20,37 +21,12 @@ const Ogre::Real LABEL_MARGIN = LABEL_BORDERS + 16;
 // The label template's height, with one line of caption.
 const Ogre::Real LABEL_HEIGHT = 32;
 
-// The length of the UTF-8 sequence that starts at `at`, or 0 where none does.
-size_t sequenceAt(const std::string& text, size_t at)
-{
-    const auto byte = static_cast<unsigned char>(text[at]);
-    const size_t length = byte < 0x80           ? 1
-                          : (byte >> 5) == 0x6  ? 2
-                          : (byte >> 4) == 0xe  ? 3
-                          : (byte >> 3) == 0x1e ? 4
-                                                : 0;
-    if (length == 0 || at + length > text.size())
-        return 0;
-    for (size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[at + i]) >> 6) != 0x2)
-            return 0;
-    return length;
-}
-
-// A compiler's report spans lines; a notice is one. The overlay's text takes UTF-8 only, and a name
-// from a user's file may be anything: a byte that starts no sequence shows as "?".
+// A compiler's report spans lines; a notice is one, drawn by the overlay's text, which takes UTF-8 only
+// and would draw a control as a blank: the text is made safe, and a tab shows as a blank.
 std::string asOneLine(const std::string& message)
 {
-    std::string line;
-    for (size_t at = 0; at < message.size();)
-    {
-        const size_t length = sequenceAt(message, at);
-        const char c = message[at];
-        line += length == 0                           ? std::string("?")
-                : c == '\n' || c == '\r' || c == '\t' ? std::string(" ")
-                                                      : message.substr(at, length);
-        at += std::max<size_t>(length, 1);
-    }
+    std::string line = safeText(message);
+    std::replace(line.begin(), line.end(), '\t', ' ');
     return line;
 }
 

@@ -8,7 +8,7 @@
 
 namespace
 {
-const Ogre::String& GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
+const Ogre::String& TILE_GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
 const char* const PROGRAM = "OverlayCache/TileCopy";
 
 // The software rasterizer runs the fixed-function stage's fragment program at about twice the cost of
@@ -25,12 +25,12 @@ void main()
 bool loadCopyProgram()
 {
     auto& programs = Ogre::HighLevelGpuProgramManager::getSingleton();
-    if (programs.resourceExists(PROGRAM, GROUP))
+    if (programs.resourceExists(PROGRAM, TILE_GROUP))
         return true;
     if (!programs.isLanguageSupported("glsl"))
         return false;
     Ogre::HighLevelGpuProgramPtr program =
-        programs.createProgram(PROGRAM, GROUP, "glsl", Ogre::GPT_FRAGMENT_PROGRAM);
+        programs.createProgram(PROGRAM, TILE_GROUP, "glsl", Ogre::GPT_FRAGMENT_PROGRAM);
     program->setSource(SOURCE);
     program->load();
     return true;
@@ -55,7 +55,7 @@ void setUpPass(Ogre::Pass& pass, const Ogre::TexturePtr& texture)
 // program failing to build, the copy is laid by the fixed-function stage instead.
 Ogre::MaterialPtr createTileMaterial(const Ogre::TexturePtr& texture)
 {
-    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(texture->getName(), GROUP);
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(texture->getName(), TILE_GROUP);
     Ogre::Pass* shaded = material->getTechnique(0)->getPass(0);
     setUpPass(*shaded, texture);
     // The program's one sampler reads the pass's one texture unit, the first, as samplers do unset.

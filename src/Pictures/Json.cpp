@@ -1,6 +1,6 @@
 #include "Pictures/Json.h"
 
-#include "Log/ControlBytes.h"
+#include "Log/SafeText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -140,7 +140,7 @@ void Reader::member(const std::string& where, const std::vector<Member>& members
     const auto found =
         std::find_if(members.begin(), members.end(), [&](const Member& m) { return key == m.key; });
     if (found == members.end())
-        failAt(keyAt, named(where) + ": \"" + escapeControlBytes(key) + "\" is not one of its members");
+        failAt(keyAt, named(where) + ": \"" + safeText(key) + "\" is not one of its members");
     const std::size_t index = static_cast<std::size_t>(found - members.begin());
     if (given[index])
         failAt(keyAt, named(where) + ": \"" + key + "\" is given twice");
@@ -303,7 +303,7 @@ void Reader::escaped(std::string& out, const std::string& where)
     const auto escape = std::find_if(std::begin(SHORT_ESCAPES), std::end(SHORT_ESCAPES),
                                      [letter](const Escape& e) { return e.letter == letter; });
     if (escape == std::end(SHORT_ESCAPES))
-        failAt(mAt - 2, where + ": \\" + escapeControlBytes(std::string(1, letter)) + " is not an escape");
+        failAt(mAt - 2, where + ": \\" + safeText(std::string(1, letter)) + " is not an escape");
     out += escape->byte;
 }
 

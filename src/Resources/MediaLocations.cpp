@@ -1,14 +1,21 @@
 #include "Resources/MediaLocations.h"
 
+#include "Files/SmallFile.h"
+#include "Log/SafeText.h"
+
 #include <OgreConfigFile.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 
 namespace fs = std::filesystem;
 
 namespace
 {
+const std::size_t READ_LIMIT = 64 * 1024;
+
 // A folder as one path, however it is written: through links, with "." or "..", with a final "/".
 fs::path folder(const std::string& path)
 {
@@ -30,13 +37,30 @@ std::string joined(std::vector<Ogre::Archive*>::const_iterator from,
         names += (names.empty() ? "" : ", ") + (*it)->getName();
     return names;
 }
+
+// The file's whole lines, up to a size that no list of locations needs.
+std::string locationsText(const std::string& resourcesFile)
+{
+    const SmallFile file = readSmallFile(resourcesFile, READ_LIMIT, FilePart::Start);
+    if (file.status == SmallFile::Status::NotAFile)
+        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, notAFile(resourcesFile, file), "readMediaLocations");
+    if (file.status == SmallFile::Status::Unopened)
+        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND,
+                    "cannot open " + resourcesFile + ": " + std::strerror(file.error), "readMediaLocations");
+    if (!file.cut)
+        return file.bytes;
+    std::cerr << safeText(resourcesFile) << " is longer than 64 KiB: only its first 64 KiB are read"
+              << std::endl;
+    return file.bytes.substr(0, file.bytes.rfind('\n') + 1);
+}
 } // namespace
 
 std::vector<MediaLocation> readMediaLocations(const std::string& resourcesFile,
                                               const std::vector<std::string>& shippedFolders)
 {
+    std::string text = locationsText(resourcesFile);
     Ogre::ConfigFile cf;
-    cf.load(resourcesFile, "\t:=", true);
+    cf.load(std::make_shared<Ogre::MemoryDataStream>(resourcesFile, text.data(), text.size()), "\t:=", true);
     std::vector<MediaLocation> locations;
     for (const auto& section : cf.getSettingsBySection())
         for (const auto& setting : section.second)

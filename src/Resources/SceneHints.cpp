@@ -8,28 +8,53 @@
 #include <OgreTechnique.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace hints
 {
 namespace
 {
-size_t editDistance(const std::string& a, const std::string& b)
+// Longer names are no slip of the keyboard, and comparing them with every material would cost much.
+const size_t LONGEST_NAME = 256;
+// As many names as a suggestion offers.
+const size_t SUGGESTIONS = 3;
+
+// The edit distance of `a` and `b` where it is at most `bound`, otherwise bound + 1. What the two share at
+// their start and end costs nothing; of the rest, only the cells within `bound` of the diagonal can be that
+// close, and once a whole row of them is past it, so is the end. `row` is room for the work.
+size_t editDistanceWithin(std::string_view a, std::string_view b, size_t bound, std::vector<size_t>& row)
 {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j)
+    const size_t past = bound + 1;
+    if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > bound)
+        return past;
+    const size_t shared = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+    a.remove_prefix(shared);
+    b.remove_prefix(shared);
+    const size_t sharedEnd = std::mismatch(a.rbegin(), a.rend(), b.rbegin(), b.rend()).first - a.rbegin();
+    a.remove_suffix(sharedEnd);
+    b.remove_suffix(sharedEnd);
+    // Cells never reached by the band stay past the bound.
+    row.assign(b.size() + 1, past);
+    for (size_t j = 0; j <= std::min(b.size(), bound); ++j)
         row[j] = j;
     for (size_t i = 1; i <= a.size(); ++i)
     {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j)
+        const size_t from = i > bound ? i - bound : 1;
+        const size_t to = std::min(b.size(), i + bound);
+        size_t diagonal = row[from - 1];
+        row[from - 1] = std::min(i, past);
+        size_t least = row[from - 1];
+        for (size_t j = from; j <= to; ++j)
         {
             const size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[j] = std::min(std::min(above, row[j - 1]) + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1));
             diagonal = above;
+            least = std::min(least, row[j]);
         }
+        if (least >= past)
+            return past;
     }
-    return row[b.size()];
+    return std::min(row[b.size()], past);
 }
 
 std::string trimmed(const std::string& name)
@@ -102,22 +127,31 @@ bool unlit(Ogre::SceneManager& scene)
 
 std::vector<std::string> closestNames(const std::string& name, const std::vector<std::string>& candidates)
 {
-    const size_t within = std::max<size_t>(2, name.size() / 3);
+    if (name.size() > LONGEST_NAME)
+        return {};
+    // The closest so far, closest first, then by name; a candidate must come at least as close as the
+    // last of them to take its place.
     std::vector<std::pair<size_t, std::string>> close;
+    const size_t within = std::max<size_t>(2, name.size() / 3);
+    const std::string tail = "/" + name;
+    std::vector<size_t> row;
     for (const std::string& candidate : candidates)
     {
+        const size_t bound = close.size() < SUGGESTIONS ? within : close.back().first;
         // A name without its group's prefix ("LitTiles" for "Demo/LitTiles") is as close as a slip.
-        const std::string tail = "/" + name;
         const bool lacksPrefix = !name.empty() && candidate.size() > tail.size() &&
                                  candidate.compare(candidate.size() - tail.size(), tail.size(), tail) == 0;
-        const size_t distance = lacksPrefix ? 1 : editDistance(name, candidate);
-        if (distance <= within && candidate != name)
-            close.emplace_back(distance, candidate);
+        const size_t distance = lacksPrefix ? 1 : editDistanceWithin(name, candidate, bound, row);
+        if (distance > bound || candidate == name)
+            continue;
+        close.emplace(std::upper_bound(close.begin(), close.end(), std::make_pair(distance, candidate)),
+                      distance, candidate);
+        if (close.size() > SUGGESTIONS)
+            close.pop_back();
     }
-    std::sort(close.begin(), close.end());
     std::vector<std::string> names;
-    for (size_t i = 0; i < close.size() && i < 3; ++i)
-        names.push_back(close[i].second);
+    for (const auto& entry : close)
+        names.push_back(entry.second);
     return names;
 }
 

@@ -16,7 +16,8 @@ namespace hints
 {
 
 // The names of `candidates` closest to `name` by edit distance, closest first, at most three; none when
-// nothing is close enough to be a slip of the keyboard.
+// nothing is close enough to be a slip of the keyboard, and none for a name of more than 256 bytes. Each
+// candidate costs at most the length of the shorter name times the distance still worth knowing.
 std::vector<std::string> closestNames(const std::string& name, const std::vector<std::string>& candidates);
 
 // What to say of a name that no material has: "no material named "X"", then the materials that it may

@@ -37,6 +37,30 @@ Rect nextOf(std::size_t row)
     return {VALUE_LEFT + VALUE_WIDTH - ARROW_WIDTH, topOf(row), ARROW_WIDTH, ROW_HEIGHT - GAP};
 }
 
+Rect valueTextOf(std::size_t row)
+{
+    return {VALUE_LEFT + ARROW_WIDTH, topOf(row), VALUE_WIDTH - 2 * ARROW_WIDTH, ROW_HEIGHT - GAP};
+}
+
+// The longest start of the text that fits with the ellipsis after it: a text of a hundred thousand
+// bytes (a value written into ogre.cfg by hand) is measured a few times, not once per byte.
+std::string fitted(const std::string& text, int width, const std::function<int(const std::string&)>& widthOf)
+{
+    const std::string ellipsis = "...";
+    if (widthOf(text) <= width)
+        return text;
+    if (widthOf(ellipsis) > width)
+        return {};
+    std::size_t fits = 0;
+    std::size_t tooLong = text.size();
+    while (tooLong - fits > 1)
+    {
+        const std::size_t middle = fits + (tooLong - fits) / 2;
+        (widthOf(text.substr(0, middle) + ellipsis) <= width ? fits : tooLong) = middle;
+    }
+    return text.substr(0, fits) + ellipsis;
+}
+
 // A click on a value, away from its arrows, steps it on as the right arrow does.
 Hit hitAt(int x, int y, std::size_t rows)
 {

@@ -1,8 +1,10 @@
 #include "Settings/SettingsDialog.h"
 
+#include "Desktop/DesktopIdentity.h"
 #include "Settings/DialogLayout.h"
 #include "Settings/SettingsChoices.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -20,10 +22,15 @@ struct Palette
     unsigned long background, text, box, border, muted, selected;
 };
 
-// The title, the fixed size, the close protocol and the keyboard focus that the window takes.
+// The title, the program's names, that it is a dialog, the fixed size, the close protocol and the keyboard
+// focus that the window takes: all before it is mapped, when a window manager reads them.
 void tellTheWindowManager(Display* display, Window window, Atom deleteWindow)
 {
     XStoreName(display, window, TITLE);
+    nameForDesktop(display, window);
+    Atom dialogType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&dialogType), 1);
     XSizeHints* size = XAllocSizeHints();
     size->flags = PPosition | PMinSize | PMaxSize;
     size->min_width = size->max_width = dialog::WIDTH;
@@ -213,7 +220,7 @@ void DialogWindow::draw() const
         const unsigned long ink = row.changeable ? mPalette.text : mPalette.muted;
         drawText(dialog::labelOf(i), row.label, ink, false);
         drawBox(dialog::valueOf(i), i == mSelected ? mPalette.selected : mPalette.box);
-        drawText(dialog::valueOf(i), row.value, ink, true);
+        drawText(dialog::valueTextOf(i), row.value, ink, true);
         if (row.changeable)
         {
             drawText(dialog::previousOf(i), "<", ink, true);
@@ -225,14 +232,18 @@ void DialogWindow::draw() const
     XFlush(mDisplay);
 }
 
+// A text too long for its area (a value written into ogre.cfg by hand, say) is cut to fit it.
 void DialogWindow::drawText(const dialog::Rect& area, const std::string& text, unsigned long ink,
                             bool centred) const
 {
-    const int width = XTextWidth(mFont, text.c_str(), static_cast<int>(text.size()));
-    const int x = centred ? area.x + (area.width - width) / 2 : area.x + 4;
+    const auto widthOf = [&](const std::string& t)
+    { return XTextWidth(mFont, t.c_str(), static_cast<int>(t.size())); };
+    const std::string shown = dialog::fitted(text, area.width - 2 * dialog::TEXT_MARGIN, widthOf);
+    const int width = widthOf(shown);
+    const int x = centred ? area.x + (area.width - width) / 2 : area.x + dialog::TEXT_MARGIN;
     const int y = area.y + (area.height + mFont->ascent - mFont->descent) / 2;
     XSetForeground(mDisplay, mGc, ink);
-    XDrawString(mDisplay, mWindow, mGc, x, y, text.c_str(), static_cast<int>(text.size()));
+    XDrawString(mDisplay, mWindow, mGc, x, y, shown.c_str(), static_cast<int>(shown.size()));
 }
 
 void DialogWindow::drawBox(const dialog::Rect& area, unsigned long fill) const

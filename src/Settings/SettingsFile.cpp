@@ -5,12 +5,15 @@
 #include <OgreRenderSystem.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -38,6 +41,33 @@ fs::path target(const std::string& path)
     const fs::path resolved = fs::canonical(path, none);
     return none ? fs::path(path) : resolved;
 }
+// What a new file gets: the mode that the process's umask leaves of the usual 0644, read without
+// changing the umask, which other threads may be using.
+mode_t newFileMode()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Umask:", 0) == 0)
+            return 0644 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    return 0644;
+}
+
+// The new file, made private by mkstemp, takes the old one's mode and, where the saver may keep it, its
+// owner (another user's file becomes the saver's, as an editor's save makes it).
+void takeOverModeAndOwner(int fd, const fs::path& file)
+{
+    struct stat old
+    {
+    };
+    if (::stat(file.c_str(), &old) != 0)
+    {
+        ::fchmod(fd, newFileMode());
+        return;
+    }
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        old.st_mode &= 0777;
+    ::fchmod(fd, old.st_mode & 07777);
+}
 } // namespace
 
 std::string settingsText(const Ogre::String& activeRenderSystem, const std::vector<RenderSystemSettings>& all)
@@ -56,10 +86,12 @@ std::string settingsText(const Ogre::String& activeRenderSystem, const std::vect
 void replaceFile(const std::string& path, const std::string& content)
 {
     const fs::path file = target(path);
-    const std::string fresh = file.string() + ".new";
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own: two programs saving at once must never write into the same new file.
+    std::string fresh = file.string() + ".XXXXXX";
+    const int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
     if (fd < 0)
-        cannotSave("create", fresh, errno);
+        cannotSave("create a new file beside", file.string(), errno);
+    takeOverModeAndOwner(fd, file);
     // On the disk before it replaces the old file, so that a crash leaves the one or the other.
     int error = writeThrough(fd, content);
     if (::close(fd) != 0 && error == 0)

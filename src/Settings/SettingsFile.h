@@ -8,8 +8,9 @@
 #include <vector>
 
 // The render settings file (ogre.cfg), saved so that a failed save (a full disk, a read-only folder)
-// never leaves it empty or cut: the settings go to a new file beside it, which then replaces it in one
-// step. The text is the engine's own: the active render system, then each render system's options.
+// never leaves it empty or cut, nor do two programs saving at once: the settings go to a new file of a
+// name of its own beside it, which then replaces it in one step, with the old file's mode and owner. The
+// text is the engine's own: the active render system, then each render system's options.
 struct RenderSystemSettings
 {
     Ogre::String name;

@@ -1,6 +1,6 @@
 #include "Settings/VideoMode.h"
 
-#include "Log/ControlBytes.h"
+#include "Log/SafeText.h"
 
 #include <algorithm>
 #include <iostream>
@@ -94,7 +94,7 @@ void useFittingVideoMode(Ogre::RenderSystem& renderSystem, const std::string& se
     const VideoModeFix fix = fitVideoMode(asked, option->second.possibleValues);
     if (fix.mode.empty())
         return;
-    std::cerr << "The Video Mode \"" << escapeControlBytes(asked) << "\" of " << settingsFile
-              << " cannot be used, as " << fix.reason << ": using " << fix.mode << std::endl;
+    std::cerr << "The Video Mode \"" << safeText(asked) << "\" of " << settingsFile << " cannot be used, as "
+              << fix.reason << ": using " << fix.mode << std::endl;
     renderSystem.setConfigOption("Video Mode", fix.mode);
 }

@@ -1,42 +1,70 @@
 #include "MatReader.h"
 
-#include "Log/ControlBytes.h"
+#include "Files/SmallFile.h"
+#include "Log/SafeText.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <iostream>
 
 namespace utils
 {
+namespace
+{
+// The name is on the file's last lines: a longer file (a log chosen by mistake) is read from its end.
+const std::size_t READ_LIMIT = 64 * 1024;
+
+// The last non-empty line, without its line ending; false where it may start before `text` does, in
+// the part of a longer file that was not read.
+bool lastLine(const std::string& text, bool cut, std::string& line)
+{
+    line.clear();
+    bool first = true;
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::size_t length = end - start;
+        if (length > 0 && text[end - 1] == '\r')
+            --length;
+        // A line ending at the end of the file, or blank lines after the name, must not select the
+        // empty name.
+        if (length > 0)
+        {
+            line.assign(text, start, length);
+            first = start == 0;
+        }
+        start = end + 1;
+    }
+    return !cut || (!line.empty() && !first);
+}
+} // namespace
+
 std::string MatReader::Read(std::string matFile)
 {
     std::string materialName;
-    if (!ReadQuietly(matFile, materialName))
+    std::string refusal;
+    if (!ReadQuietly(matFile, materialName, &refusal))
         std::cout << "Imposible abrir el archivo!" << std::endl;
-    std::cout << "El material a usar es: " << escapeControlBytes(materialName) << std::endl;
+    if (!refusal.empty())
+        std::cerr << safeText(refusal) << std::endl;
+    std::cout << "El material a usar es: " << safeText(materialName) << std::endl;
     return materialName;
 }
 
-bool MatReader::ReadQuietly(const std::string& matFile, std::string& materialName)
+bool MatReader::ReadQuietly(const std::string& matFile, std::string& materialName, std::string* refusal)
 {
     materialName.clear();
-    std::ifstream file(matFile);
-    // A directory of that name opens as a stream that fails at its first read: it is no file to read.
-    // Asked through an error code, since reading the selection never throws: a stream that opened is read
-    // unless the path is known to be a directory.
-    std::error_code unknown;
-    if (!file.is_open() || std::filesystem::is_directory(matFile, unknown))
-        return false;
-    std::string line;
-    while (std::getline(file, line))
+    const SmallFile file = readSmallFile(matFile, READ_LIMIT, FilePart::End);
+    std::string why;
+    if (file.status == SmallFile::Status::NotAFile)
+        why = notAFile(matFile, file) + ": ignored";
+    else if (file.status == SmallFile::Status::Read && !lastLine(file.bytes, file.cut, materialName))
     {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        // A line ending at the end of the file, or blank lines after the name, must not select the
-        // empty name.
-        if (!line.empty())
-            materialName = line;
+        materialName.clear();
+        why = matFile + ": its last line is longer than 64 KiB: ignored";
     }
-    return true;
+    if (refusal)
+        *refusal = why;
+    return file.status == SmallFile::Status::Read;
 }
 } // namespace utils

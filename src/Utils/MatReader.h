@@ -12,10 +12,14 @@ public:
 
     // The last non-empty line of the file, without its line ending (LF or CR LF); blanks are kept.
     // A file that cannot be opened gives the empty name. Both outcomes are announced on standard output,
-    // the name's control bytes escaped.
+    // the name made safe to show. A file of that name that is no regular file (a FIFO, a device, a
+    // directory) is not opened, and a last line longer than the 64 KiB read from the file's end is no
+    // name: both give the empty name too, with a line on standard error that says why.
     static std::string Read(std::string matFile);
 
-    // The same name, read without a word on standard output (false when the file cannot be opened).
-    static bool ReadQuietly(const std::string& matFile, std::string& materialName);
+    // The same name, read without a word (false when the file is not opened); `refusal`, where given,
+    // gets the line that says why a file is not taken, or nothing.
+    static bool ReadQuietly(const std::string& matFile, std::string& materialName,
+                            std::string* refusal = nullptr);
 };
 } // namespace utils

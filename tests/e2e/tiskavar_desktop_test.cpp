@@ -129,6 +129,8 @@ TEST_F(TiskavarDesktopTest, TheWindowNamesItsProgramAndItsProcess)
     EXPECT_EQ(run.x().windowClass(run.window()),
               std::make_pair(std::string("tiskavar"), std::string("Tiskavar")));
     EXPECT_EQ(run.x().cardinals(run.window(), "_NET_WM_PID"), std::vector<long>{run.pid()});
+    // The class that the window manager read when it mapped the window: it was there before.
+    EXPECT_EQ(run.x().utf8(run.window(), "_OB_APP_CLASS"), "Tiskavar");
     EXPECT_EQ(run.x().utf8(run.window(), "_NET_WM_NAME"), demo::WINDOW_TITLE);
     EXPECT_EQ(run.x().title(run.window()), demo::WINDOW_TITLE);
     run.pressKey(XK_Escape);

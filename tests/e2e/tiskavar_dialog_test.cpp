@@ -2,6 +2,7 @@
 #include "TiskavarTest.h"
 
 #include <X11/keysym.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -12,6 +13,42 @@ namespace
 // The right arrow of the "Video Mode" row, the eighth: the render system, then its options by name.
 const int VIDEO_MODE_NEXT_X = 468;
 const int VIDEO_MODE_NEXT_Y = 231;
+
+// The rows of "VSync" and "Video Mode", the seventh and the eighth, and the parts of a row: the value's box
+// with an arrow at each end.
+const int VSYNC_TOP = 196;
+const int VIDEO_MODE_TOP = 220;
+const int ROW_HEIGHT = 22;
+const Rect LABEL_GAP{220, 0, 10, ROW_HEIGHT};
+const Rect PREVIOUS_ARROW{230, 0, 24, ROW_HEIGHT};
+const Rect NEXT_ARROW{456, 0, 24, ROW_HEIGHT};
+const Rect RIGHT_MARGIN{480, 0, 20, ROW_HEIGHT};
+
+Rect inRow(Rect part, int top)
+{
+    part.y = top;
+    return part;
+}
+
+// What xprop says of `properties` of the window, one line each.
+std::string xprop(DemoRun& run, WindowId window, const std::vector<std::string>& properties)
+{
+    Launch launch;
+    launch.executable = "/usr/bin/xprop";
+    launch.arguments = {"-id", std::to_string(window)};
+    launch.arguments.insert(launch.arguments.end(), properties.begin(), properties.end());
+    launch.environment = {{"DISPLAY", run.display()}};
+    launch.stdoutPath = run.folder().file("xprop.txt").string();
+    Process(launch).wait(run.timeouts().exit);
+    return run.folder().read("xprop.txt");
+}
+
+std::string hostName()
+{
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    return host;
+}
 
 void press(const DemoRun& run, WindowId dialog, KeySym key)
 {
@@ -78,5 +115,49 @@ TEST_F(TiskavarTest, OnADesktopTheDialogTakesTheFocusAndItsKeys)
     run.input().keyUp(XK_Return);
     EXPECT_NO_THROW(run.waitForRenderWindow());
     run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
+
+// Task bars, window rules and tools find the dialog by its program, and a window manager treats it as a
+// dialog: what openbox noted when it mapped the window (its _OB_APP_ properties) shows that the names were
+// there before.
+TEST_F(TiskavarTest, TheDialogNamesItsProgramAndIsADialogBeforeItIsMapped)
+{
+    run.useWindowManager();
+    run.start();
+    const auto dialog = run.waitForDialog();
+    ASSERT_TRUE(dialog);
+    const std::string said = xprop(run, *dialog,
+                                   {"WM_CLASS", "_NET_WM_WINDOW_TYPE", "_NET_WM_PID", "WM_CLIENT_MACHINE",
+                                    "_OB_APP_CLASS", "_OB_APP_TYPE"});
+
+    EXPECT_TRUE(contains(said, "WM_CLASS(STRING) = \"tiskavar\", \"Tiskavar\"\n")) << said;
+    EXPECT_TRUE(contains(said, "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG\n")) << said;
+    EXPECT_TRUE(contains(said, "_NET_WM_PID(CARDINAL) = " + std::to_string(run.pid()) + "\n")) << said;
+    EXPECT_TRUE(contains(said, "WM_CLIENT_MACHINE(STRING) = \"" + hostName() + "\"\n")) << said;
+    EXPECT_TRUE(contains(said, "_OB_APP_CLASS(UTF8_STRING) = \"Tiskavar\"\n")) << said;
+    EXPECT_TRUE(contains(said, "_OB_APP_TYPE(UTF8_STRING) = \"dialog\"\n")) << said;
+    run.cancel();
+    EXPECT_TRUE(exitsWith(0));
+}
+
+// A value far too long for its box (written into ogre.cfg by hand) is cut short inside it: its row's
+// arrows look as another row's, and nothing is drawn beside the box.
+TEST_F(TiskavarTest, ALongValueStaysInsideItsBox)
+{
+    setOption(run.folder(), "Video Mode", std::string(300, 'W'));
+    run.start();
+    const auto dialog = run.waitForDialog();
+    ASSERT_TRUE(dialog);
+    const Image shown = run.x().capture(*dialog);
+    const Rgb background = shown.at(shown.width() - 1, 0);
+
+    for (const Rect& arrow : {PREVIOUS_ARROW, NEXT_ARROW})
+        EXPECT_EQ(shown.crop(inRow(arrow, VIDEO_MODE_TOP)), shown.crop(inRow(arrow, VSYNC_TOP)))
+            << "the value is drawn over its arrow at x " << arrow.x;
+    for (const Rect& beside : {LABEL_GAP, RIGHT_MARGIN})
+        EXPECT_EQ(shown.crop(inRow(beside, VIDEO_MODE_TOP)).countNear(background), beside.area())
+            << "the value is drawn beside its box at x " << beside.x;
+    run.cancel();
     EXPECT_TRUE(exitsWith(0));
 }

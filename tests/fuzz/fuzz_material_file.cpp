@@ -1,5 +1,6 @@
 // The material-selection file reader on any bytes: it never fails, and it selects what the format says,
-// the last line that is not empty once its line ending (LF, or CR LF) is taken off, blanks and all.
+// the last line that is not empty once its line ending (LF, or CR LF) is taken off, blanks and all, where
+// that line starts within the last 64 KiB that the reader reads (otherwise nothing).
 #include "MemoryFile.h"
 #include "Utils/MatReader.h"
 
@@ -9,9 +10,12 @@
 
 namespace
 {
+const std::size_t READ_LIMIT = 64 * 1024;
+
 std::string lastNonEmptyLine(const std::string& content)
 {
     std::string selected;
+    std::size_t selectedStart = 0;
     std::size_t start = 0;
     while (start < content.size())
     {
@@ -22,10 +26,14 @@ std::string lastNonEmptyLine(const std::string& content)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (!line.empty())
+        {
             selected = line;
+            selectedStart = start;
+        }
         start = end + 1;
     }
-    return selected;
+    const bool read = content.size() <= READ_LIMIT || selectedStart > content.size() - READ_LIMIT;
+    return read ? selected : std::string();
 }
 } // namespace
 

@@ -48,6 +48,8 @@ public:
             const std::string& screen = DEFAULT_SCREEN);
 
     RunFolder& folder() { return mFolder; }
+    // The X display that the run's server serves, as DISPLAY names it: for X tools of the test's own.
+    const std::string& display() const { return mServer.display(); }
     const XClient& x() const { return *mClient; }
     const Input& input() const { return mInput; }
     const Timeouts& timeouts() const { return mTimeouts; }

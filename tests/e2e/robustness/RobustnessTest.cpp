@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -187,6 +188,20 @@ Row& Row::underAWindowManager()
     return *this;
 }
 
+// The address space that a program needs grows with the rasterizer's threads, one per core unless told;
+// under AddressSanitizer, whose shadow memory takes terabytes of it, the allocator is held back instead.
+Row& Row::underAMemoryLimit()
+{
+#ifdef __SANITIZE_ADDRESS__
+    const char* options = std::getenv("ASAN_OPTIONS");
+    wrapper = {"/usr/bin/env",
+               std::string("ASAN_OPTIONS=") + (options ? options : "") + ":max_allocation_size_mb=256"};
+#else
+    wrapper = {"/usr/bin/env", "LP_NUM_THREADS=2", "/usr/bin/prlimit", "--as=2147483648"};
+#endif
+    return *this;
+}
+
 Row& Row::reach(Reach h)
 {
     how = h;
@@ -305,6 +320,36 @@ void closeDialogWithAltF4(DemoRun& run)
 {
     closeDialogWith(run, [&](WindowId dialog)
                     { run.windowManager().closeWithAltF4(dialog, run.timeouts().window); });
+}
+
+namespace
+{
+bool unsafe(const std::string& text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i)
+    { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+    const bool control = (byte(0) < 0x20 && byte(0) != '\n' && byte(0) != '\t') || byte(0) == 0x7f;
+    const bool c1 = byte(0) == 0xc2 && byte(1) >= 0x80 && byte(1) <= 0x9f;
+    const bool reordering = byte(0) == 0xe2 && ((byte(1) == 0x80 && byte(2) >= 0xaa && byte(2) <= 0xae) ||
+                                                (byte(1) == 0x81 && byte(2) >= 0xa6 && byte(2) <= 0xa9));
+    const bool neverUtf8 = byte(0) == 0xc0 || byte(0) == 0xc1 || byte(0) >= 0xf5;
+    return control || c1 || reordering || neverUtf8;
+}
+
+long unsafeCharacters(const std::string& text)
+{
+    long count = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        count += unsafe(text, at);
+    return count;
+}
+} // namespace
+
+void nothingRawShown(DemoRun& run)
+{
+    EXPECT_EQ(unsafeCharacters(run.out()), 0) << "on standard output";
+    EXPECT_EQ(unsafeCharacters(run.err()), 0) << "on standard error";
+    EXPECT_EQ(unsafeCharacters(run.folder().read("Ogre.log")), 0) << "in Ogre.log";
 }
 
 void pressEscape(DemoRun& run)

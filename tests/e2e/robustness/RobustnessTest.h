@@ -51,6 +51,9 @@ struct Row
     Row& ownerPermissionsOnly();
     // Runs the program under a real window manager, as on a desktop.
     Row& underAWindowManager();
+    // Runs the program with little memory to spare, so that one that reads a file without end fails
+    // quickly instead of taking the machine's memory.
+    Row& underAMemoryLimit();
     Row& reach(Reach how);
     Row& during(Action action);
     Row& endedBy(Action action);
@@ -95,6 +98,11 @@ void onAFullDisk(e2e::RunFolder& folder);
 void closeDialog(e2e::DemoRun& run);
 void closeDialogByItsButton(e2e::DemoRun& run);
 void closeDialogWithAltF4(e2e::DemoRun& run);
+
+// What the program wrote on standard output, standard error and into Ogre.log holds no raw control
+// character (a line end and a tab aside), no C1 control, no character that reorders text and no byte that
+// never stands in UTF-8.
+void nothingRawShown(e2e::DemoRun& run);
 
 void pressEscape(e2e::DemoRun& run);
 void requestClose(e2e::DemoRun& run);

@@ -5,9 +5,11 @@
 #include "ImageFiles.h"
 
 #include <X11/keysym.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -78,6 +80,36 @@ void printScreenTwice(DemoRun& run)
         EXPECT_EQ(jpegSize(run.folder().file(shot).string()), std::make_pair(window.width, window.height));
 }
 
+// material.txt saved as what is no file, one after the other, while the program runs: each is said and
+// passed over, and the session goes on drawing. The file is put back as it was at the end.
+void materialFileSavedAsNoFile(DemoRun& run)
+{
+    const fs::path file = run.folder().file("material.txt");
+    const std::string content = run.folder().read("material.txt");
+    const fs::file_time_type written = fs::last_write_time(file);
+    const std::pair<std::function<void()>, std::string> saves[] = {
+        {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "a FIFO"},
+        {[&] { fs::create_directory(file); }, "a directory"},
+        {[&] { fs::create_symlink("/dev/urandom", file); }, "a character device"},
+        {[&] { fs::create_symlink("/dev/zero", file); }, "a character device"},
+    };
+    std::size_t from = run.err().size();
+    for (const auto& [save, kind] : saves)
+    {
+        fs::remove(file);
+        save();
+        const std::string said = "material.txt is " + kind + ", not a file: ignored\n";
+        EXPECT_TRUE(
+            waitUntil([&] { return run.err().find(said, from) != std::string::npos; }, run.timeouts().frames))
+            << "not said: " << said;
+        from = run.err().size();
+        EXPECT_TRUE(run.waitFrames(5)) << "no frames after material.txt became " << kind;
+    }
+    fs::remove(file);
+    run.folder().write("material.txt", content);
+    fs::last_write_time(file, written);
+}
+
 void killServer(DemoRun& run)
 {
     run.killServer();
@@ -106,6 +138,7 @@ const Row FAULT_ROWS[] = {
         .exits(1),
     Row("F5WhileATextureIsHalfWritten").edit(reloadableTexture).during(reloadWhileHalfWritten),
     Row("PrintScreenTwiceInOneSecond").during(printScreenTwice),
+    Row("MaterialFileSavedAsNoFileUnderAMemoryLimit").underAMemoryLimit().during(materialFileSavedAsNoFile),
 };
 INSTANTIATE_TEST_SUITE_P(Fault, RobustnessTest, ::testing::ValuesIn(FAULT_ROWS), rowName);
 } // namespace

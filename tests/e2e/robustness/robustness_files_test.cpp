@@ -1,7 +1,8 @@
 // The files a user points the programs at, broken in the ways a hand-edited or a stray file is.
 #include "RobustnessTest.h"
 
-#include <algorithm>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -17,27 +18,20 @@ const char BINARY[] = "\x7f"
                       "ELF\x02\x01\x00\xff\xfe\x80";
 // A terminal's title changed, its screen cleared, and the name cut short by a NUL.
 const char ESCAPES[] = "Robust/\x1b]0;owned\x07\x1b[2J\0Name";
+// What a file that is no name holds, each broken differently: an overlong "/", sequences cut short, a
+// surrogate, a byte that never stands in UTF-8; a terminal's CSI as a C1 control, a right-to-left
+// override and an isolate, which would turn the rest of a line around.
+const char OVERLONG[] = "Demo/ToonRim\xc0\xaf\n";
+const char INVALID[] = "Robust/\xe2\x82 cut \xed\xa0\x80 \xff";
+const char REORDERING[] = "Robust/\xc2\x9b"
+                          "2J\xe2\x80\xae"
+                          "emaN\xe2\x81\xa6!";
+const char* const REPLACED = "\xef\xbf\xbd";
 const char GARBAGE[] = "\x89PNG\r\n\x1a\n\x00\x00=\n[\n==]]\xff";
 
 template <std::size_t N> std::string bytes(const char (&text)[N])
 {
     return std::string(text, N - 1);
-}
-
-// Line ends and tabs are the only control bytes that the console and the log may show raw.
-void noRawControlBytes(DemoRun& run)
-{
-    const auto raw = [](const std::string& text)
-    {
-        return std::count_if(text.begin(), text.end(),
-                             [](char c) {
-                                 return (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) && c != '\n' &&
-                                        c != '\t';
-                             });
-    };
-    EXPECT_EQ(raw(run.out()), 0) << "on standard output";
-    EXPECT_EQ(raw(run.err()), 0) << "on standard error";
-    EXPECT_EQ(raw(run.folder().read("Ogre.log")), 0) << "in Ogre.log";
 }
 
 std::function<void(RunFolder&)> material(std::string content)
@@ -102,6 +96,39 @@ void fiftyMegabytes(RunFolder& f)
     f.write("material.txt", content + name);
 }
 
+// Ten megabytes on one line, as a file of data saved under the name, and ten thousand materials that a
+// name could be compared with.
+void tenMegabytesOnOneLine(RunFolder& f)
+{
+    addSuiteMedia(f);
+    std::string script;
+    for (int i = 0; i < 10000; ++i)
+        script += "material Many/Material" + std::to_string(i) + "\n{\n    technique\n    {\n        pass\n" +
+                  "        {\n        }\n    }\n}\n";
+    f.write("robust-media/Many.material", script);
+    f.write("material.txt", std::string(10u << 20, 'x'));
+}
+
+void fifo(RunFolder& f)
+{
+    f.remove("material.txt");
+    ASSERT_EQ(mkfifo(f.file("material.txt").c_str(), 0644), 0);
+}
+
+std::function<void(RunFolder&)> linkTo(const std::string& target)
+{
+    return [target](RunFolder& f)
+    {
+        f.remove("material.txt");
+        fs::create_symlink(target, f.file("material.txt"));
+    };
+}
+
+void keepsDrawing(DemoRun& run)
+{
+    EXPECT_TRUE(run.waitFrames(10)) << "no frames";
+}
+
 // The overlay's archive cut short, as a download that stopped half-way.
 void cutOverlayArchive(RunFolder& f)
 {
@@ -129,7 +156,23 @@ const Row MATERIAL_FILE_ROWS[] = {
     Row("Missing", "Dunmirel").edit(removed("material.txt")).says(Stream::Out, CANNOT_OPEN),
     Row("Missing", "Brelloq").edit(removed("material.txt")).says(Stream::Out, CANNOT_OPEN),
     Row("Empty").edit(material("")).says(Stream::Out, "El material a usar es: \n"),
-    Row("Directory").edit(directoryOfThatName).says(Stream::Out, CANNOT_OPEN),
+    Row("Directory")
+        .edit(directoryOfThatName)
+        .says(Stream::Out, CANNOT_OPEN)
+        .says(Stream::Err, "material.txt is a directory, not a file: ignored\n"),
+    Row("Fifo")
+        .edit(fifo)
+        .says(Stream::Out, CANNOT_OPEN)
+        .says(Stream::Err, "material.txt is a FIFO, not a file: ignored\n"),
+    Row("LinkToDevUrandom")
+        .edit(linkTo("/dev/urandom"))
+        .says(Stream::Out, CANNOT_OPEN)
+        .says(Stream::Err, "material.txt is a character device, not a file: ignored\n"),
+    Row("LinkToDevZeroUnderAMemoryLimit")
+        .edit(linkTo("/dev/zero"))
+        .underAMemoryLimit()
+        .says(Stream::Out, CANNOT_OPEN)
+        .says(Stream::Err, "material.txt is a character device, not a file: ignored\n"),
     Row("Unreadable").edit(unreadable).ownerPermissionsOnly().says(Stream::Out, CANNOT_OPEN),
     Row("CrLfLineEndings").edit(shippedMaterialAnd("Old/Choice\r\n", "\r\n")).says(Stream::Out, ANNOUNCED),
     Row("TrailingBlankLines").edit(shippedMaterialAnd("", "\n\n\n")).says(Stream::Out, ANNOUNCED),
@@ -140,15 +183,37 @@ const Row MATERIAL_FILE_ROWS[] = {
         .says(Stream::Err, "; did you mean \"%M\"? (the name in the file has a blank at its start or end)\n"),
     Row("BinaryBytes")
         .edit(material(bytes(BINARY)))
-        .during(noRawControlBytes)
-        .says(Stream::Out, "El material a usar es: \\x7fELF\\x02\\x01\\0\xff\xfe\x80\n")
+        .during(nothingRawShown)
+        .says(Stream::Out, std::string("El material a usar es: \\x7fELF\\x02\\x01\\0") + REPLACED + REPLACED +
+                               REPLACED + "\n")
         .says(Stream::Err, "Can't assign material"),
     Row("EscapeSequencesInTheName")
         .edit(material(bytes(ESCAPES)))
-        .during(noRawControlBytes)
+        .during(nothingRawShown)
         .says(Stream::Out, "El material a usar es: Robust/\\x1b]0;owned\\x07\\x1b[2J\\0Name\n")
         .says(Stream::Err, "'Robust/\\x1b]0;owned\\x07\\x1b[2J\\0Name'"),
+    Row("OverlongUtf8")
+        .edit(material(OVERLONG))
+        .during(nothingRawShown)
+        .says(Stream::Out, std::string("El material a usar es: Demo/ToonRim") + REPLACED + REPLACED + "\n")
+        .says(Stream::Err, std::string("material.txt: no material named \"Demo/ToonRim") + REPLACED +
+                               REPLACED + "\"; did you mean \"Demo/ToonRim\"?\n"),
+    Row("InvalidUtf8")
+        .edit(material(INVALID))
+        .during(nothingRawShown)
+        .says(Stream::Out, std::string("El material a usar es: Robust/") + REPLACED + " cut " + REPLACED +
+                               REPLACED + REPLACED + " " + REPLACED + "\n"),
+    Row("C1ControlAndBidirectionalOverrides")
+        .edit(material(REORDERING))
+        .during(nothingRawShown)
+        .says(Stream::Out, "El material a usar es: Robust/\\u009b2J\\u202eemaN\\u2066!\n")
+        .says(Stream::Err, "material.txt: no material named \"Robust/\\u009b2J\\u202eemaN\\u2066!\""),
     Row("FiftyMegabytes").edit(fiftyMegabytes).says(Stream::Out, ANNOUNCED),
+    Row("TenMegabytesOnOneLineWithManyMaterials")
+        .edit(tenMegabytesOnOneLine)
+        .during(keepsDrawing)
+        .says(Stream::Out, "El material a usar es: \n")
+        .says(Stream::Err, "material.txt: its last line is longer than 64 KiB: ignored\n"),
     Row("NameThatNoMaterialDefines")
         .edit(material("Robust/NoSuchMaterial\n"))
         .says(Stream::Out, "El material a usar es: Robust/NoSuchMaterial\n")
@@ -193,7 +258,27 @@ const Row RESOURCE_FILE_ROWS[] = {
         .exits(1),
     Row("LocationThatDoesNotExist")
         .edit(appended("resources.cfg", "FileSystem=/nonexistent/robust-media\n"))
+        .says(Stream::Err,
+              "The FileSystem location /nonexistent/robust-media of resources.cfg does not exist: nothing "
+              "can be found in it until it is made\n")
         .says(Stream::Out, ANNOUNCED),
+    Row("LocationWithControlsInItsName")
+        .edit(appended("resources.cfg", "FileSystem=/nonexistent/\x1b[31mred\xe2\x80\xae\n"))
+        .during(nothingRawShown)
+        .says(Stream::Err,
+              "The FileSystem location /nonexistent/\\x1b[31mred\\u202e of resources.cfg does not exist")
+        .says(Stream::Out, ANNOUNCED),
+    Row("Fifo")
+        .edit(
+            [](RunFolder& f)
+            {
+                f.remove("resources.cfg");
+                ASSERT_EQ(mkfifo(f.file("resources.cfg").c_str(), 0644), 0);
+            })
+        .reach(Reach::Start)
+        .says(Stream::Err, FAILURE_REPORT)
+        .says(Stream::Err, "resources.cfg is a FIFO, not a file")
+        .exits(1),
     Row("LocationThatIsAFile")
         .edit(
             [](RunFolder& f)

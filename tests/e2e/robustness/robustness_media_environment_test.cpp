@@ -1,8 +1,11 @@
 // Media that are missing or broken, and a desktop that lacks what the programs need from it.
 #include "RobustnessTest.h"
 
+#include "Wait.h"
+
 #include <X11/keysym.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -146,7 +149,40 @@ void noSettingsLeft(DemoRun& run)
     fullDiskSession(run);
 }
 
+// A script whose file name and wrong token hold a terminal's escape, an overlong "/", a C1 control and a
+// right-to-left override, broken at start and saved broken again while the program runs.
+const std::string UNSAFE = "\x1b[31m\xc0\xaf\xc2\x9b\xe2\x80\xae";
+const std::string UNSAFE_SCRIPT = "robust-media/Bad" + UNSAFE + ".material";
+const std::string UNSAFE_SHOWN = "\\x1b[31m\xef\xbf\xbd\xef\xbf\xbd\\u009b\\u202e";
+
+std::string scriptWithToken(const std::string& token)
+{
+    return "material Robust/Unsafe\n{\n    technique\n    {\n        pass\n        {\n            " + token +
+           " 1\n        }\n    }\n}\n";
+}
+
+void unsafeScript(RunFolder& f)
+{
+    addSuiteMedia(f);
+    f.write(UNSAFE_SCRIPT, scriptWithToken(UNSAFE + "start"));
+}
+
+void unsafeScriptSavedAgain(DemoRun& run)
+{
+    run.folder().write(UNSAFE_SCRIPT, scriptWithToken("\a" + UNSAFE + "again"));
+    const std::string said = "Bad" + UNSAFE_SHOWN + ".material: line 7: token \"\\x07" + UNSAFE_SHOWN +
+                             "again\" is not recognized\n";
+    EXPECT_TRUE(waitUntil([&] { return contains(run.err(), said); }, run.timeouts().frames)) << run.err();
+    EXPECT_TRUE(run.waitFrames(5)) << "the message in the window ends the session";
+    nothingRawShown(run);
+}
+
 const Row MEDIA_ROWS[] = {
+    Row("ScriptWithControlsAndBrokenUtf8InItsNameAndItsError")
+        .edit(unsafeScript)
+        .during(unsafeScriptSavedAgain)
+        .says(Stream::Err, "unexpected token in Bad" + UNSAFE_SHOWN + ".material(7): token \"" +
+                               UNSAFE_SHOWN + "start\" is not recognized\n"),
     Row("SceneMeshMissing", "Tiskavar")
         .edit(withoutLocationOf("ogrehead.mesh"))
         .reach(Reach::Accept)
@@ -186,7 +222,41 @@ const Row MEDIA_ROWS[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Media, RobustnessTest, ::testing::ValuesIn(MEDIA_ROWS), rowName);
 
+// The kernel's limits of file notification, which are per user, set low in a user namespace of the
+// program's own (root inside it, as the test is outside), so that other programs are not touched.
+std::vector<std::string> withNotificationLimit(const std::string& limit, int value)
+{
+    return {"/usr/bin/unshare",
+            "--user",
+            "--map-root-user",
+            "/bin/sh",
+            "-c",
+            "echo " + std::to_string(value) + " > /proc/sys/user/" + limit + " && exec \"$0\""};
+}
+
+void needsUserNamespaces(RunFolder&)
+{
+    if (std::system("/usr/bin/unshare --user --map-root-user /bin/true 2>/dev/null") != 0)
+        GTEST_SKIP() << "user namespaces cannot be made here: the limits of file notification cannot be set "
+                        "for one program alone";
+}
+
 const Row ENVIRONMENT_ROWS[] = {
+    Row("OneFolderWatchedAtMost")
+        .edit(needsUserNamespaces)
+        .through(withNotificationLimit("max_inotify_watches", 1))
+        .says(Stream::Err,
+              ": No space left on device (the limit of watched folders per user: raise it with sysctl "
+              "fs.inotify.max_user_watches); its files reload only at the next start\n")
+        .says(Stream::Out, "El material a usar es: %M\n"),
+    Row("NoFileNotification")
+        .edit(needsUserNamespaces)
+        .through(withNotificationLimit("max_inotify_instances", 0))
+        .says(Stream::Err,
+              "Cannot watch the working folder: Too many open files (or the limit of notification "
+              "instances per user: raise it with sysctl fs.inotify.max_user_instances); material.txt "
+              "is read only at start\n")
+        .says(Stream::Out, "El material a usar es: %M\n"),
     Row("NoDisplay")
         .through({"/usr/bin/env", "-u", "DISPLAY"})
         .reach(Reach::Start)

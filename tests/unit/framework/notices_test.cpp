@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 
 namespace
@@ -28,11 +30,11 @@ TEST(NoticeList, OneMessagePerKeyUntilThatKeyIsCleared)
     EXPECT_EQ(notices.message("material.txt"), "no material named \"Demo/ToonRimm\"");
 }
 
-TEST(NoticeList, AMessageIsOneLine)
+TEST(NoticeList, AMessageIsOneLineWithItsControlsWrittenOut)
 {
     Notices notices;
-    notices.show("Shiny.frag", "0:3(12): error\r\n0:4(1): error\tmore\n");
-    EXPECT_EQ(notices.message("Shiny.frag"), "0:3(12): error  0:4(1): error more ");
+    notices.show("Shiny.frag", "0:3(12): error\r\n0:4(1): error\tmore\x1b[2J\a\n");
+    EXPECT_EQ(notices.message("Shiny.frag"), "0:3(12): error\\r\\n0:4(1): error more\\x1b[2J\\x07\\n");
 }
 
 // The overlay as the programs build it, on a window of the test's own.
@@ -94,6 +96,21 @@ TEST_F(NoticeLabels, MessagesGivenBeforeTheOverlayShowOnceItIsAttached)
     EXPECT_EQ(caption(0), "second");
     notices.attach(nullptr, nullptr);
     EXPECT_EQ(shown(), 0u);
+}
+
+// The overlay's text throws on bytes that are no UTF-8: a name from a user's file must never reach it so.
+TEST_F(NoticeLabels, BytesThatAreNoUtf8ShowAsReplacementCharacters)
+{
+    const std::string replacement = "\xef\xbf\xbd";
+    Notices notices;
+    notices.attach(trays.get(), &window);
+    notices.show("material.txt", "no material named \"Demo/ToonRim\xc0\xaf\"");
+    EXPECT_EQ(notices.message("material.txt"),
+              "no material named \"Demo/ToonRim" + replacement + replacement + "\"");
+    ASSERT_EQ(shown(), 1u);
+    std::string caption = this->caption(0);
+    std::replace(caption.begin(), caption.end(), '\n', ' ');
+    EXPECT_EQ(caption.rfind("no material named \"Demo/ToonRim" + replacement, 0), 0u) << caption;
 }
 
 TEST_F(NoticeLabels, ALabelFitsItsTextAndNeverOutgrowsTheWindow)

@@ -42,7 +42,14 @@ TEST_F(ResourceLocationCheck, ALoopOfLinksIsNamed)
                   " of resources.cfg is a loop of symbolic links: nothing can be found in it\n");
 }
 
-TEST_F(ResourceLocationCheck, FoldersLinksToThemArchivesAndMissingOnesPassSilently)
+TEST_F(ResourceLocationCheck, AMissingFolderIsNamed)
+{
+    EXPECT_EQ(warningFor("FileSystem", folder.path() / "missing"),
+              "The FileSystem location " + (folder.path() / "missing").string() +
+                  " of resources.cfg does not exist: nothing can be found in it until it is made\n");
+}
+
+TEST_F(ResourceLocationCheck, FoldersLinksToThemAndArchivesPassSilently)
 {
     fs::create_directory(folder.path() / "media");
     fs::create_symlink(folder.path() / "media", folder.path() / "link");
@@ -51,6 +58,5 @@ TEST_F(ResourceLocationCheck, FoldersLinksToThemArchivesAndMissingOnesPassSilent
     EXPECT_EQ(warningFor("FileSystem", folder.path() / "media"), "");
     EXPECT_EQ(warningFor("FileSystem", folder.path() / "link"), "");
     EXPECT_EQ(warningFor("Zip", folder.path() / "packs.zip"), "");
-    EXPECT_EQ(warningFor("FileSystem", folder.path() / "missing"), "");
 }
 } // namespace

@@ -125,6 +125,22 @@ TEST_F(ResourceLocations, EmptyFileDeclaresNothing)
     EXPECT_TRUE(openedLocations.empty());
 }
 
+// A file of megabytes (a log saved under the name, say) is read to its first 64 KiB, to the last whole
+// line, and said so.
+TEST_F(ResourceLocations, ALongFileIsReadToItsLastWholeLineWithin64KiB)
+{
+    std::string content = "[G]\nAType=first\n#";
+    // A comment to 8 bytes short of the limit: the next line is cut by it, after "AType=cu".
+    content += std::string(64 * 1024 - 8 - content.size() - 1, 'x') + "\n";
+    content += "AType=cut\nAType=beyond\n";
+    ::testing::internal::CaptureStderr();
+    declare(content);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(openedLocations, std::vector<std::string>{"AType:first"});
+    EXPECT_NE(err.find(" is longer than 64 KiB: only its first 64 KiB are read\n"), std::string::npos) << err;
+}
+
 TEST_F(ResourceLocations, MissingFileIsAnEngineError)
 {
     ResourceStep step(::testing::TempDir() + "no_such_resources.cfg");
