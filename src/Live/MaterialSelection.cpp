@@ -11,6 +11,8 @@
 #include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
 
+#include <algorithm>
+
 namespace live
 {
 namespace
@@ -43,8 +45,8 @@ bool showsSelection(Ogre::SubEntity& part, const std::string& selected, bool sel
 
 void MaterialSelection::start(Ogre::SceneManager& scene, Problems& problems)
 {
-    std::string selected;
-    utils::MatReader::ReadQuietly(mFile, selected);
+    utils::MatReader::ReadQuietly(mFile, mSelected);
+    const std::string& selected = mSelected;
     const bool exists = !selected.empty() && materialNamed(selected);
     mParts.clear();
     for (const auto& object : scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))
@@ -65,7 +67,19 @@ void MaterialSelection::start(Ogre::SceneManager& scene, Problems& problems)
 
 void MaterialSelection::reload(Problems& problems)
 {
-    const std::string selected = utils::MatReader::Read(mFile);
+    mSelected = utils::MatReader::Read(mFile);
+    show(problems);
+}
+
+void MaterialSelection::defined(const std::vector<std::string>& materials, Problems& problems)
+{
+    if (!mSelected.empty() && std::find(materials.begin(), materials.end(), mSelected) != materials.end())
+        show(problems);
+}
+
+void MaterialSelection::show(Problems& problems)
+{
+    const std::string& selected = mSelected;
     const Ogre::MaterialPtr material = selected.empty() ? nullptr : materialNamed(selected);
     for (Ogre::SubEntity* part : mParts)
         part->setMaterial(material ? material : Ogre::MaterialManager::getSingleton().getDefaultMaterial());

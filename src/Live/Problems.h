@@ -56,7 +56,7 @@ private:
 };
 
 // The engine's errors and warnings while it lives, kept from standard error so that a reload can say
-// them in its own words.
+// them in its own words. One made while another lives takes them until it ends.
 class EngineMessages
 {
 public:
@@ -71,6 +71,7 @@ public:
 
 private:
     EngineLog* mLog;
+    std::vector<std::string>* mOuter = nullptr;
     std::vector<std::string> mLines;
 };
 } // namespace live

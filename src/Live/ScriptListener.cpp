@@ -1,0 +1,267 @@
+#include "ScriptListener.h"
+
+#include "ImportCycles.h"
+#include "ScriptDefinitions.h"
+#include "ScriptFiles.h"
+
+#include <OgreArchive.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreTextureManager.h>
+
+#include <algorithm>
+
+namespace live
+{
+namespace
+{
+using Ogre::ScriptCompiler;
+
+// The blocks of a script that define a name in one of the engine's stores, by the store's kind.
+const std::map<std::string, std::string> DEFINING = {
+    {"material", "material"},
+    {"vertex_program", "program"},
+    {"fragment_program", "program"},
+    {"geometry_program", "program"},
+    {"tessellation_hull_program", "program"},
+    {"tessellation_domain_program", "program"},
+    {"compute_program", "program"},
+    {"sampler", "sampler"},
+    {"shared_params", "shared_params"},
+};
+
+bool isProgramRef(const std::string& cls)
+{
+    const std::string end = "_program_ref";
+    return cls.size() >= end.size() && cls.compare(cls.size() - end.size(), end.size(), end) == 0;
+}
+
+// A texture that the engine holds already (one made in code, say) or that a resource location has.
+bool textureAvailable(const std::string& name)
+{
+    Ogre::ResourcePtr made = Ogre::TextureManager::getSingleton().getResourceByName(
+        name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    if (made && (made->isLoaded() || made->isManuallyLoaded()))
+        return true;
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    for (const std::string& group : groups.getResourceGroups())
+    {
+        for (const auto& location : groups.getResourceLocationList(group))
+        {
+            if (location.archive->exists(name))
+                return true;
+        }
+    }
+    return false;
+}
+
+const Ogre::ObjectAbstractNode* asObject(const Ogre::AbstractNode& node)
+{
+    return node.type == Ogre::ANT_OBJECT ? static_cast<const Ogre::ObjectAbstractNode*>(&node) : nullptr;
+}
+
+// A cube map is one file or six, one for each face, named after it: "sky.png" or "sky_fr.png", ...
+bool cubeAvailable(const std::string& name)
+{
+    if (textureAvailable(name))
+        return true;
+    const size_t dot = name.rfind('.');
+    const std::string base = name.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
+    for (const char* face : {"_fr", "_bk", "_lf", "_rt", "_up", "_dn"})
+    {
+        if (!textureAvailable(base + face + extension))
+            return false;
+    }
+    return true;
+}
+
+// The texture that a `texture` line of a texture unit names where no location has it, or empty.
+std::string textureMissing(const Ogre::AbstractNode& node)
+{
+    if (node.type != Ogre::ANT_PROPERTY || !node.parent)
+        return std::string();
+    const auto& property = static_cast<const Ogre::PropertyAbstractNode&>(node);
+    const Ogre::ObjectAbstractNode* unit = asObject(*node.parent);
+    if (property.name != "texture" || !unit || unit->cls != "texture_unit" || property.values.empty())
+        return std::string();
+    const std::string& name = property.values.front()->getValue();
+    const bool cubic =
+        std::any_of(property.values.begin(), property.values.end(),
+                    [](const Ogre::AbstractNodePtr& value) { return value->getValue() == "cubic"; });
+    return (cubic ? cubeAvailable(name) : textureAvailable(name)) ? std::string() : name;
+}
+
+std::string quoted(const std::string& kind, const std::string& name)
+{
+    return kind + " \"" + name + "\"";
+}
+} // namespace
+
+void ScriptListener::begin(const std::string& file, const std::string& group)
+{
+    mReading = true;
+    mFile = file;
+    mGroup = group;
+    mRead = ScriptRead();
+    mRefused.clear();
+    mProgramRefs.clear();
+}
+
+ScriptRead ScriptListener::end()
+{
+    mReading = false;
+    return std::move(mRead);
+}
+
+void ScriptListener::add(const Problem& problem)
+{
+    mRead.problems.push_back(problem);
+    mRead.failed = true;
+}
+
+Ogre::ConcreteNodeListPtr ScriptListener::importFile(Ogre::ScriptCompiler* compiler, const Ogre::String& name)
+{
+    if (!mReading)
+        return ScriptCompilerListener::importFile(compiler, name);
+    if (std::find(mRead.imports.begin(), mRead.imports.end(), name) == mRead.imports.end())
+        mRead.imports.push_back(name);
+    const std::string refused = refusedImport(name);
+    if (refused.empty())
+        return ScriptCompilerListener::importFile(compiler, name);
+    // An empty script in its place: the engine reads nothing of it, and says that it found nothing.
+    mRefused.insert(name);
+    return std::make_shared<Ogre::ConcreteNodeList>();
+}
+
+// What the read says of importing `name` where that runs into a cycle; empty where it does not. Only
+// the script read imports one that runs into a cycle: the scripts that it imports otherwise run into
+// none.
+std::string ScriptListener::refusedImport(const std::string& name)
+{
+    const std::string& group = mGroup;
+    auto importsOf = [&group](const std::string& script)
+    {
+        std::vector<std::string> names;
+        for (const ScriptImport& import : importsIn(scriptText(script, group)))
+            names.push_back(import.source);
+        return names;
+    };
+    const std::vector<std::string> cycle = importCycleFrom(name, importsOf);
+    if (cycle.empty())
+        return std::string();
+    int line = 0;
+    for (const ScriptImport& import : importsIn(scriptText(mFile, mGroup)))
+    {
+        if (import.source == name && line == 0)
+            line = import.line;
+    }
+    const std::string words = cycleWords(mFile, name, cycle);
+    add({mFile, line, words});
+    return words;
+}
+
+bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodeListPtr& nodes)
+{
+    if (!mReading)
+        return ScriptCompilerListener::postConversion(compiler, nodes);
+    dropDefinedAgain(*nodes);
+    for (const Ogre::AbstractNodePtr& node : *nodes)
+    {
+        const Ogre::ObjectAbstractNode* object = asObject(*node);
+        if (object && object->cls == "material")
+            noteNames(*object, object->name);
+    }
+    return true;
+}
+
+// The engine stops at a name that is defined already, and every block after it is lost: such a block
+// is left out instead, and said.
+void ScriptListener::dropDefinedAgain(Ogre::AbstractNodeList& nodes)
+{
+    std::map<std::pair<std::string, std::string>, const Ogre::AbstractNode*> first;
+    for (auto node = nodes.begin(); node != nodes.end();)
+    {
+        const Ogre::ObjectAbstractNode* object = asObject(**node);
+        const auto defining = object ? DEFINING.find(object->cls) : DEFINING.end();
+        if (defining == DEFINING.end() || object->abstract)
+        {
+            ++node;
+            continue;
+        }
+        const std::string& kind = defining->second;
+        const auto key = std::make_pair(kind, object->name);
+        const std::string owner = kind == "material"  ? materialDefinedBy(object->name, mGroup)
+                                  : kind == "program" ? programDefinedBy(object->name, mGroup)
+                                                      : mOwner(kind, object->name);
+        const auto earlier = first.find(key);
+        if (earlier != first.end())
+        {
+            add({object->file, int(object->line),
+                 quoted(kind, object->name) + " is defined twice: first at line " +
+                     std::to_string(earlier->second->line)});
+        }
+        else if (!owner.empty())
+        {
+            add({object->file, int(object->line),
+                 quoted(kind, object->name) + " is defined already, by " + owner});
+        }
+        else
+        {
+            first[key] = object;
+            if (kind == "sampler")
+                mRead.samplers.push_back(object->name);
+            if (kind == "shared_params")
+                mRead.shared.push_back(object->name);
+            ++node;
+            continue;
+        }
+        node = nodes.erase(node);
+    }
+}
+
+// Notes the material's program references, for the compiler's word on one that nothing defines, and
+// says each texture that no resource location holds.
+void ScriptListener::noteNames(const Ogre::AbstractNode& node, const std::string& material)
+{
+    const Ogre::ObjectAbstractNode* object = asObject(node);
+    if (object && isProgramRef(object->cls))
+        mProgramRefs[{object->file, int(object->line)}] = {material, object->name};
+    const std::string texture = textureMissing(node);
+    if (!texture.empty())
+        add({node.file, int(node.line), "no texture named \"" + texture + "\" in the resource locations"});
+    if (!object)
+        return;
+    for (const Ogre::AbstractNodePtr& child : object->children)
+        noteNames(*child, material);
+}
+
+void ScriptListener::handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 code, const Ogre::String& file,
+                                 int line, const Ogre::String& message)
+{
+    if (!mReading)
+    {
+        ScriptCompilerListener::handleError(compiler, code, file, line, message);
+        return;
+    }
+    const std::string where = file.empty() ? mFile : file;
+    if (code == ScriptCompiler::CE_REFERENCETOANONEXISTINGOBJECT)
+    {
+        if (mRefused.count(message))
+            return;
+        const auto ref = mProgramRefs.find({where, line});
+        if (ref != mProgramRefs.end() && ref->second.second == message)
+        {
+            add({where, line,
+                 quoted("material", ref->second.first) + " runs the program \"" + message +
+                     "\", which no script defines"});
+            return;
+        }
+    }
+    std::string what = ScriptCompiler::formatErrorCode(code);
+    if (!message.empty())
+        what += ": " + message;
+    mRead.problems.push_back({where, line, what});
+    // A word that the engine still takes, though it may not one day: the script reads as before.
+    mRead.failed = mRead.failed || code != ScriptCompiler::CE_DEPRECATEDSYMBOL;
+}
+} // namespace live
