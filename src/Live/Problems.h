@@ -48,6 +48,7 @@ private:
         Problem problem;
     };
 
+    bool heldElsewhere(const Problem& problem, const std::string& cause) const;
     static const std::string& shownUnder(const Found& found);
     void show(const std::string& key);
 
