@@ -91,7 +91,7 @@ std::vector<ScriptImport> importsIn(const std::string& text)
         std::istringstream words(withoutComments(line, inBlock));
         std::string keyword, what, from, source;
         if (words >> keyword >> what >> from >> source && keyword == "import" && from == "from")
-            imports.push_back({unquoted(source), number});
+            imports.push_back({unquoted(what), unquoted(source), number});
     }
     return imports;
 }

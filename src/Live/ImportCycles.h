@@ -12,6 +12,8 @@ namespace live
 // An `import <what> from <source>` statement of a script.
 struct ScriptImport
 {
+    // The name of the object imported, or "*" for all.
+    std::string what;
     std::string source;
     int line;
 };

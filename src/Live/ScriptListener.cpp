@@ -104,19 +104,32 @@ void ScriptListener::begin(const std::string& file, const std::string& group)
     mGroup = group;
     mRead = ScriptRead();
     mRefused.clear();
+    mUnresolved.clear();
     mProgramRefs.clear();
 }
 
+// Where a script that the read imports is broken, the names that the read does not find there follow
+// from it: its own problems say why, and these would only send the reader to the wrong file.
 ScriptRead ScriptListener::end()
 {
     mReading = false;
+    const bool importBroken = std::any_of(mRead.problems.begin(), mRead.problems.end(),
+                                          [&](const Problem& problem) { return problem.file != mFile; });
+    for (auto at = mUnresolved.rbegin(); importBroken && at != mUnresolved.rend(); ++at)
+        mRead.problems.erase(mRead.problems.begin() + long(*at));
     return std::move(mRead);
 }
 
-void ScriptListener::add(const Problem& problem)
+void ScriptListener::addUnresolved(const Problem& problem)
+{
+    mUnresolved.push_back(mRead.problems.size());
+    add(problem);
+}
+
+void ScriptListener::add(const Problem& problem, bool fails)
 {
     mRead.problems.push_back(problem);
-    mRead.failed = true;
+    mRead.failed = mRead.failed || fails;
 }
 
 Ogre::ConcreteNodeListPtr ScriptListener::importFile(Ogre::ScriptCompiler* compiler, const Ogre::String& name)
@@ -228,11 +241,32 @@ void ScriptListener::noteNames(const Ogre::AbstractNode& node, const std::string
         mProgramRefs[{object->file, int(object->line)}] = {material, object->name};
     const std::string texture = textureMissing(node);
     if (!texture.empty())
+    {
+        mRead.missingTextures.push_back(texture);
         add({node.file, int(node.line), "no texture named \"" + texture + "\" in the resource locations"});
+    }
     if (!object)
         return;
     for (const Ogre::AbstractNodePtr& child : object->children)
         noteNames(*child, material);
+}
+
+// The compiler names an imported object that its script does not define, without a line: said at the
+// line that imports it.
+bool ScriptListener::unresolvedImport(const std::string& name, int line)
+{
+    if (line > 0)
+        return false;
+    for (const ScriptImport& import : importsIn(scriptText(mFile, mGroup)))
+    {
+        if (import.what == name)
+        {
+            addUnresolved({mFile, import.line,
+                           "imports \"" + name + "\" from " + import.source + ", which does not define it"});
+            return true;
+        }
+    }
+    return false;
 }
 
 void ScriptListener::handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 code, const Ogre::String& file,
@@ -244,9 +278,14 @@ void ScriptListener::handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 co
         return;
     }
     const std::string where = file.empty() ? mFile : file;
+    if (code == ScriptCompiler::CE_OBJECTBASENOTFOUND)
+    {
+        addUnresolved({where, line, ScriptCompiler::formatErrorCode(code) + ": " + message});
+        return;
+    }
     if (code == ScriptCompiler::CE_REFERENCETOANONEXISTINGOBJECT)
     {
-        if (mRefused.count(message))
+        if (mRefused.count(message) || unresolvedImport(message, line))
             return;
         const auto ref = mProgramRefs.find({where, line});
         if (ref != mProgramRefs.end() && ref->second.second == message)

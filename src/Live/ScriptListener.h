@@ -24,6 +24,8 @@ struct ScriptRead
     // The named samplers and shared parameter sets that the text defines.
     std::vector<std::string> samplers;
     std::vector<std::string> shared;
+    // The textures that it names where no resource location has them.
+    std::vector<std::string> missingTextures;
 };
 
 // Listens to the script compiler while a script is read: says its errors in the compiler's words, under
@@ -42,8 +44,9 @@ public:
     void begin(const std::string& file, const std::string& group);
     ScriptRead end();
 
-    // A problem that the read met outside the compiler (the lexer's, an exception).
-    void add(const Problem& problem);
+    // A problem that the read met outside the compiler (the lexer's, an exception); one that `fails`
+    // keeps the new text from being used.
+    void add(const Problem& problem, bool fails = true);
 
 private:
     Ogre::ConcreteNodeListPtr importFile(Ogre::ScriptCompiler* compiler, const Ogre::String& name) override;
@@ -52,6 +55,8 @@ private:
                      const Ogre::String& message) override;
 
     void dropDefinedAgain(Ogre::AbstractNodeList& nodes);
+    void addUnresolved(const Problem& problem);
+    bool unresolvedImport(const std::string& name, int line);
     void noteNames(const Ogre::AbstractNode& node, const std::string& material);
     std::string refusedImport(const std::string& name);
 
@@ -62,6 +67,9 @@ private:
     ScriptRead mRead;
     // Imports refused for a cycle: the engine's error for each is said as the cycle.
     std::set<std::string> mRefused;
+    // The problems of a name that the script takes from another and does not find (a parent, an import's
+    // object), by their place in the read's problems.
+    std::vector<size_t> mUnresolved;
     // The program references of the read's materials, by file and line: their material and program.
     std::map<std::pair<std::string, int>, std::pair<std::string, std::string>> mProgramRefs;
 };

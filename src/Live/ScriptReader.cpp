@@ -3,8 +3,11 @@
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
 
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreScriptCompiler.h>
+#include <OgreTechnique.h>
 
 #include <algorithm>
 #include <regex>
@@ -31,6 +34,30 @@ Problem problemOf(const std::string& line, const std::string& file)
 bool listed(const std::vector<std::string>& names, const std::string& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The engine says again that a texture is missing when a material that names it is first shown: the
+// units that name one try it now, while their words are left out, and give up on it as they would then.
+void giveUpMissingTextures(const ScriptFile& script, const std::vector<std::string>& missing)
+{
+    auto all = Ogre::MaterialManager::getSingleton().getResourceIterator();
+    while (all.hasMoreElements())
+    {
+        auto material = Ogre::static_pointer_cast<Ogre::Material>(all.getNext());
+        if (material->getOrigin() != script.name || material->getGroup() != script.group)
+            continue;
+        for (Ogre::Technique* technique : material->getTechniques())
+        {
+            for (Ogre::Pass* pass : technique->getPasses())
+            {
+                for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                {
+                    if (listed(missing, unit->getTextureName()))
+                        unit->_prepare();
+                }
+            }
+        }
+    }
 }
 } // namespace
 
@@ -96,15 +123,13 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
     {
         mListener.add({script.name, 0, e.getDescription()});
     }
-    ScriptRead read = mListener.end();
     for (const std::string& line : messages.lines())
     {
         const bool warning = line.compare(0, std::string(WARNING).size(), WARNING) == 0;
-        read.problems.push_back(
-            problemOf(warning ? line.substr(std::string(WARNING).size()) : line, script.name));
-        read.failed = read.failed || !warning;
+        mListener.add(problemOf(warning ? line.substr(std::string(WARNING).size()) : line, script.name),
+                      !warning);
     }
-    return read;
+    return mListener.end();
 }
 
 const ScriptRead& ScriptReader::used(const ScriptFile& script) const
@@ -147,6 +172,8 @@ void ScriptReader::parseScript(Ogre::DataStreamPtr& stream, const Ogre::String& 
     ScriptRead read = readStream(stream, script);
     if (!read.problems.empty())
         mStartProblems.push_back({scriptCause(script), read.problems});
+    EngineMessages said(mLog);
+    giveUpMissingTextures(script, read.missingTextures);
     use(script, std::move(read));
 }
 

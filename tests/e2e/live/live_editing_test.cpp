@@ -89,10 +89,12 @@ class LiveEditing : public ProgramTest
 protected:
     explicit LiveEditing(const std::string& program) : ProgramTest(program) {}
 
-    // The fixture's scripts and shaders in a resource location of the run folder, `material` selected.
+    // The fixture's scripts, shaders and texture in a resource location of the run folder, `material`
+    // selected. A script that names a texture that no location has is broken.
     void useLiveMaterial(const std::string& material)
     {
         fs::copy(LIVE_MEDIA_DIR, media());
+        savePng(Image(16, 16, BLUE), (media() / "live_colour.png").string());
         run.folder().addResourceLocation(media());
         run.folder().write("material.txt", material);
     }
