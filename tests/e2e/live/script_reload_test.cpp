@@ -60,10 +60,15 @@ Image checker()
 }
 
 // The head below the band at the top of the window where messages show.
+Rect headArea(const Image& window)
+{
+    return {window.width() / 4, window.height() * 7 / 20, window.width() / 2, window.height() * 9 / 20};
+}
+
 Image head(const DemoRun& run)
 {
     const Image shot = run.capture();
-    return shot.crop({shot.width() / 4, shot.height() * 7 / 20, shot.width() / 2, shot.height() * 9 / 20});
+    return shot.crop(headArea(shot));
 }
 
 bool same(const Image& a, const Image& b)
@@ -71,13 +76,17 @@ bool same(const Image& a, const Image& b)
     return a.countDifferent(b, CHANNEL) <= PIXELS;
 }
 
-// The head once the selected green material shows and two frames show it alike.
+// The head once two frames show it alike.
+Image settledHead(DemoRun& run)
+{
+    return run.settled(headArea(run.capture()));
+}
+
+// The head once the selected green material shows.
 Image greenHead(DemoRun& run)
 {
     waitUntil([&] { return head(run).countNear(GREEN, 8) > 500; }, run.timeouts().frames);
-    const Image window = run.capture();
-    return run.settled(
-        {window.width() / 4, window.height() * 7 / 20, window.width() / 2, window.height() * 9 / 20});
+    return settledHead(run);
 }
 
 // The fixture's scripts, programs and texture in a resource location of `run`'s folder, Scripts/Green
@@ -127,6 +136,24 @@ protected:
     {
         return waitUntil([&] { return noticePixels(run) == 0; }, run.timeouts().frames);
     }
+    // Selects `material` (again) and returns the head once it shows it.
+    Image select(const std::string& material)
+    {
+        const std::string announced = "El material a usar es: " + material + "\n";
+        const size_t before = announcements(announced);
+        run.folder().write("material.txt", material);
+        waitUntil([&] { return announcements(announced) > before; }, run.timeouts().frames);
+        return settledHead(run);
+    }
+    size_t announcements(const std::string& line) const
+    {
+        const std::string out = run.out();
+        size_t count = 0;
+        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1))
+            ++count;
+        return count;
+    }
+
     // Whether the head comes to look like `picture`.
     bool comesToShow(const Image& picture)
     {
@@ -146,36 +173,44 @@ protected:
     Image started;
 };
 
-// A way to break a script, and what standard error then says.
+// A way to break a script, mostly with an edit beside the error that would show, the material that the
+// script defines, and what standard error then says.
 struct Breakage
 {
     const char* name;
     const char* file;
+    const char* material;
     std::string (*broken)(const std::string& good);
     const char* said;
 };
 
+const char* const PASS_MAIN = "        pass Main\n        {\n";
+
 const Breakage BREAKAGES[] = {
-    {"a property that the engine does not know", "Shades.material",
+    {"a property that the engine does not know", "Shades.material", "Scripts/Green",
      [](const std::string& good)
      {
-         return replaced(good, "        pass Main\n        {\n",
-                         "        pass Main\n        {\n            shinyness 1\n");
+         return replaced(replaced(good, PASS_MAIN, std::string(PASS_MAIN) + "            shinyness 1\n"),
+                         "tint float4 0 1 0 1", "tint float4 1 1 0 1");
      },
      "Shades.material: line 10: unexpected token: token \"shinyness\" is not recognized\n"},
-    {"a closing brace missing", "Palette.material",
+    {"a closing brace missing", "Palette.material", "Scripts/Tinted",
      [](const std::string& good) { return good.substr(0, good.rfind('}')); },
      "Palette.material: line 3: no matching closing bracket '}' for open bracket '{'\n"},
-    {"a parent that no script defines", "Shades.material",
+    {"a parent that no script defines", "Shades.material", "Scripts/Green",
      [](const std::string& good) { return replaced(good, ": Scripts/Tinted", ": Scripts/Tinged"); },
      "Shades.material: line 4: base object not found: Scripts/Tinged\n"},
-    {"a block pasted twice", "Palette.material",
-     [](const std::string& good) { return good + good.substr(good.find("material Scripts/Tinted")); },
-     "Palette.material: line 46: material \"Scripts/Tinted\" is defined twice: first at line 2\n"},
-    {"a texture that no location has", "Palette.material",
+    {"a block pasted twice", "Palette.material", "Scripts/Tinted",
+     [](const std::string& good)
+     {
+         return replaced(good, PASS_MAIN, std::string(PASS_MAIN) + "            polygon_mode wireframe\n") +
+                good.substr(good.find("material Scripts/Tinted"));
+     },
+     "Palette.material: line 47: material \"Scripts/Tinted\" is defined twice: first at line 2\n"},
+    {"a texture that no location has", "Palette.material", "Scripts/Tinted",
      [](const std::string& good) { return replaced(good, "scripts_checker.png", "scripts_chequer.png"); },
      "Palette.material: line 26: no texture named \"scripts_chequer.png\" in the resource locations\n"},
-    {"a program renamed", "Scripts.program",
+    {"a program renamed", "Scripts.program", "Scripts/Green",
      [](const std::string& good)
      { return replaced(good, "fragment_program Scripts/TintFP", "fragment_program Scripts/TintedFP"); },
      "Palette.material: line 21: material \"Scripts/Tinted\" runs the program \"Scripts/TintFP\", which no "
@@ -184,8 +219,9 @@ const Breakage BREAKAGES[] = {
      "script defines\n"},
 };
 
-// Each case is mended by saving the script as it was at start: the run's start is the fresh start on the
-// mended files.
+// Each case is mended by saving the script as it was at start, so the fresh start on the mended files
+// shows the case's material as it showed before the break. While the script is broken the material is
+// selected again, which looks it up by its name: what the script defined stays there too.
 TEST_F(ScriptEditing, ABrokenScriptKeepsItsLastGoodPictureAndAMendedOneShowsAFreshStartsPicture)
 {
     start();
@@ -194,17 +230,18 @@ TEST_F(ScriptEditing, ABrokenScriptKeepsItsLastGoodPictureAndAMendedOneShowsAFre
     for (const Breakage& breakage : BREAKAGES)
     {
         SCOPED_TRACE(breakage.name);
+        const Image before = select(breakage.material);
         const std::string good = read(breakage.file);
         size_t from = run.err().size();
         save(breakage.file, breakage.broken(good));
         EXPECT_TRUE(says(breakage.said, from)) << run.err().substr(from);
         EXPECT_TRUE(noticeShown());
-        EXPECT_TRUE(stillShows(started)) << "the last good picture is gone";
+        EXPECT_TRUE(same(select(breakage.material), before)) << "the last good picture is gone";
 
         from = run.err().size();
         save(breakage.file, good);
         EXPECT_TRUE(noticeGone());
-        EXPECT_TRUE(comesToShow(started));
+        EXPECT_TRUE(comesToShow(before));
         EXPECT_EQ(run.err().substr(from), "");
     }
     quit();
