@@ -56,6 +56,11 @@ const Case CASES[] = {
      "imports b, which reaches c, which imports itself through d"},
 };
 
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ImportCycles : public testing::TestWithParam<Case>
 {
 };
