@@ -3,6 +3,7 @@
 #include "ProgramTest.h"
 
 #include "ImageFiles.h"
+#include "LiveFiles.h"
 #include "Wait.h"
 
 #include <X11/keysym.h>
@@ -26,17 +27,6 @@ const Rgb CYAN{0, 255, 255};
 // Enough of the head to tell its colour from stray pixels of the overlay.
 const long HEAD_PIXELS = 500;
 const int TOLERANCE = 8;
-
-std::string readFile(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& file, const std::string& text)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
 
 // The ways editors save a file.
 struct SaveStyle
@@ -70,14 +60,6 @@ const SaveStyle SAVE_STYLES[] = {
          writeFile(file, text);
      }},
 };
-
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    const size_t at = text.find(from);
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 std::string colourFunction(const char* rgb)
 {

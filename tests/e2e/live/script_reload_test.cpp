@@ -5,12 +5,12 @@
 #include "ProgramTest.h"
 
 #include "ImageFiles.h"
+#include "LiveFiles.h"
 #include "Wait.h"
 
 #include <X11/keysym.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -23,25 +23,6 @@ const Rgb GREEN{0, 255, 0};
 // channel: the software rasterizer draws alike from frame to frame and from run to run.
 const int CHANNEL = 16;
 const long PIXELS = 200;
-
-std::string readFile(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& file, const std::string& text)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    const size_t at = text.find(from);
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 // The materials' texture: white and grey squares of four pixels, magnified on the head so that the
 // sampler's filtering shows.

@@ -29,27 +29,27 @@ struct Case
 };
 
 const Case CASES[] = {
-    {"no imports", {}, "b", {}, ""},
-    {"a chain", {{"a", {"b"}}, {"b", {"c"}}}, "b", {}, ""},
-    {"a diamond", {{"a", {"b", "c"}}, {"b", {"d"}}, {"c", {"d"}}}, "b", {}, ""},
-    {"itself", {{"a", {"a"}}}, "a", {"a", "a"}, "imports itself"},
-    {"through one", {{"a", {"b"}}, {"b", {"a"}}}, "b", {"b", "a", "b"}, "imports itself through b"},
-    {"through two",
+    {"NoImports", {}, "b", {}, ""},
+    {"AChain", {{"a", {"b"}}, {"b", {"c"}}}, "b", {}, ""},
+    {"ADiamond", {{"a", {"b", "c"}}, {"b", {"d"}}, {"c", {"d"}}}, "b", {}, ""},
+    {"Itself", {{"a", {"a"}}}, "a", {"a", "a"}, "imports itself"},
+    {"ThroughOne", {{"a", {"b"}}, {"b", {"a"}}}, "b", {"b", "a", "b"}, "imports itself through b"},
+    {"ThroughTwo",
      {{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}},
      "b",
      {"b", "c", "a", "b"},
      "imports itself through b, c"},
-    {"a cycle after a clean import",
+    {"ACycleAfterACleanImport",
      {{"a", {"b"}}, {"b", {"x", "c"}}, {"c", {"a"}}},
      "b",
      {"b", "c", "a", "b"},
      "imports itself through b, c"},
-    {"a cycle it imports",
+    {"ACycleItImports",
      {{"a", {"b"}}, {"b", {"c"}}, {"c", {"b"}}},
      "b",
      {"b", "c", "b"},
      "imports b, which imports itself through c"},
-    {"a cycle further on",
+    {"ACycleFurtherOn",
      {{"a", {"b"}}, {"b", {"c"}}, {"c", {"d"}}, {"d", {"c"}}},
      "b",
      {"c", "d", "c"},
@@ -77,14 +77,7 @@ TEST_P(ImportCycles, AreFoundAndSaidFromTheImporter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphs, ImportCycles, testing::ValuesIn(CASES),
-                         [](const auto& info)
-                         {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptImports, AreTheImportStatementsOutsideComments)
 {
