@@ -3,10 +3,7 @@
 #include "ImportCycles.h"
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
-
-#include <OgreArchive.h>
-#include <OgreResourceGroupManager.h>
-#include <OgreTextureManager.h>
+#include "ScriptTextures.h"
 
 #include <algorithm>
 
@@ -35,60 +32,9 @@ bool isProgramRef(const std::string& cls)
     return cls.size() >= end.size() && cls.compare(cls.size() - end.size(), end.size(), end) == 0;
 }
 
-// A texture that the engine holds already (one made in code, say) or that a resource location has.
-bool textureAvailable(const std::string& name)
-{
-    Ogre::ResourcePtr made = Ogre::TextureManager::getSingleton().getResourceByName(
-        name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
-    if (made && (made->isLoaded() || made->isManuallyLoaded()))
-        return true;
-    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    for (const std::string& group : groups.getResourceGroups())
-    {
-        for (const auto& location : groups.getResourceLocationList(group))
-        {
-            if (location.archive->exists(name))
-                return true;
-        }
-    }
-    return false;
-}
-
 const Ogre::ObjectAbstractNode* asObject(const Ogre::AbstractNode& node)
 {
     return node.type == Ogre::ANT_OBJECT ? static_cast<const Ogre::ObjectAbstractNode*>(&node) : nullptr;
-}
-
-// A cube map is one file or six, one for each face, named after it: "sky.png" or "sky_fr.png", ...
-bool cubeAvailable(const std::string& name)
-{
-    if (textureAvailable(name))
-        return true;
-    const size_t dot = name.rfind('.');
-    const std::string base = name.substr(0, dot);
-    const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
-    for (const char* face : {"_fr", "_bk", "_lf", "_rt", "_up", "_dn"})
-    {
-        if (!textureAvailable(base + face + extension))
-            return false;
-    }
-    return true;
-}
-
-// The texture that a `texture` line of a texture unit names where no location has it, or empty.
-std::string textureMissing(const Ogre::AbstractNode& node)
-{
-    if (node.type != Ogre::ANT_PROPERTY || !node.parent)
-        return std::string();
-    const auto& property = static_cast<const Ogre::PropertyAbstractNode&>(node);
-    const Ogre::ObjectAbstractNode* unit = asObject(*node.parent);
-    if (property.name != "texture" || !unit || unit->cls != "texture_unit" || property.values.empty())
-        return std::string();
-    const std::string& name = property.values.front()->getValue();
-    const bool cubic =
-        std::any_of(property.values.begin(), property.values.end(),
-                    [](const Ogre::AbstractNodePtr& value) { return value->getValue() == "cubic"; });
-    return (cubic ? cubeAvailable(name) : textureAvailable(name)) ? std::string() : name;
 }
 
 std::string quoted(const std::string& kind, const std::string& name)
@@ -239,7 +185,7 @@ void ScriptListener::noteNames(const Ogre::AbstractNode& node, const std::string
     const Ogre::ObjectAbstractNode* object = asObject(node);
     if (object && isProgramRef(object->cls))
         mProgramRefs[{object->file, int(object->line)}] = {material, object->name};
-    const std::string texture = textureMissing(node);
+    const std::string texture = missingTexture(node);
     if (!texture.empty())
     {
         mRead.missingTextures.push_back(texture);

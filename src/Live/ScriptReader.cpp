@@ -2,12 +2,10 @@
 
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
+#include "ScriptTextures.h"
 
-#include <OgreMaterialManager.h>
-#include <OgrePass.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreScriptCompiler.h>
-#include <OgreTechnique.h>
 
 #include <algorithm>
 #include <regex>
@@ -36,29 +34,6 @@ bool listed(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The engine says again that a texture is missing when a material that names it is first shown: the
-// units that name one try it now, while their words are left out, and give up on it as they would then.
-void giveUpMissingTextures(const ScriptFile& script, const std::vector<std::string>& missing)
-{
-    auto all = Ogre::MaterialManager::getSingleton().getResourceIterator();
-    while (all.hasMoreElements())
-    {
-        auto material = Ogre::static_pointer_cast<Ogre::Material>(all.getNext());
-        if (material->getOrigin() != script.name || material->getGroup() != script.group)
-            continue;
-        for (Ogre::Technique* technique : material->getTechniques())
-        {
-            for (Ogre::Pass* pass : technique->getPasses())
-            {
-                for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
-                {
-                    if (listed(missing, unit->getTextureName()))
-                        unit->_prepare();
-                }
-            }
-        }
-    }
-}
 } // namespace
 
 bool ScriptFile::operator<(const ScriptFile& other) const
@@ -173,7 +148,7 @@ void ScriptReader::parseScript(Ogre::DataStreamPtr& stream, const Ogre::String& 
     if (!read.problems.empty())
         mStartProblems.push_back({scriptCause(script), read.problems});
     EngineMessages said(mLog);
-    giveUpMissingTextures(script, read.missingTextures);
+    giveUpMissingTextures(script.name, script.group, read.missingTextures);
     use(script, std::move(read));
 }
 
