@@ -84,18 +84,16 @@ Ogre::ConcreteNodeListPtr ScriptListener::importFile(Ogre::ScriptCompiler* compi
         return ScriptCompilerListener::importFile(compiler, name);
     if (std::find(mRead.imports.begin(), mRead.imports.end(), name) == mRead.imports.end())
         mRead.imports.push_back(name);
-    const std::string refused = refusedImport(name);
-    if (refused.empty())
+    if (!runsIntoCycle(name))
         return ScriptCompilerListener::importFile(compiler, name);
     // An empty script in its place: the engine reads nothing of it, and says that it found nothing.
     mRefused.insert(name);
     return std::make_shared<Ogre::ConcreteNodeList>();
 }
 
-// What the read says of importing `name` where that runs into a cycle; empty where it does not. Only
-// the script read imports one that runs into a cycle: the scripts that it imports otherwise run into
-// none.
-std::string ScriptListener::refusedImport(const std::string& name)
+// Whether importing `name` runs into a cycle, which is then said. Only the script read imports one that
+// does: the scripts that it imports otherwise run into none.
+bool ScriptListener::runsIntoCycle(const std::string& name)
 {
     const std::string& group = mGroup;
     auto importsOf = [&group](const std::string& script)
@@ -107,16 +105,15 @@ std::string ScriptListener::refusedImport(const std::string& name)
     };
     const std::vector<std::string> cycle = importCycleFrom(name, importsOf);
     if (cycle.empty())
-        return std::string();
+        return false;
     int line = 0;
     for (const ScriptImport& import : importsIn(scriptText(mFile, mGroup)))
     {
         if (import.source == name && line == 0)
             line = import.line;
     }
-    const std::string words = cycleWords(mFile, name, cycle);
-    add({mFile, line, words});
-    return words;
+    add({mFile, line, cycleWords(mFile, name, cycle)});
+    return true;
 }
 
 bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodeListPtr& nodes)
@@ -224,29 +221,29 @@ void ScriptListener::handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 co
         return;
     }
     const std::string where = file.empty() ? mFile : file;
-    if (code == ScriptCompiler::CE_OBJECTBASENOTFOUND)
-    {
-        addUnresolved({where, line, ScriptCompiler::formatErrorCode(code) + ": " + message});
-        return;
-    }
-    if (code == ScriptCompiler::CE_REFERENCETOANONEXISTINGOBJECT)
-    {
-        if (mRefused.count(message) || unresolvedImport(message, line))
-            return;
-        const auto ref = mProgramRefs.find({where, line});
-        if (ref != mProgramRefs.end() && ref->second.second == message)
-        {
-            add({where, line,
-                 quoted("material", ref->second.first) + " runs the program \"" + message +
-                     "\", which no script defines"});
-            return;
-        }
-    }
     std::string what = ScriptCompiler::formatErrorCode(code);
     if (!message.empty())
         what += ": " + message;
-    mRead.problems.push_back({where, line, what});
-    // A word that the engine still takes, though it may not one day: the script reads as before.
-    mRead.failed = mRead.failed || code != ScriptCompiler::CE_DEPRECATEDSYMBOL;
+    if (code == ScriptCompiler::CE_OBJECTBASENOTFOUND)
+        addUnresolved({where, line, what});
+    else if (code != ScriptCompiler::CE_REFERENCETOANONEXISTINGOBJECT ||
+             !saidAsReference(where, line, message))
+        // A word that the engine still takes, though it may not one day, leaves the script to read as before.
+        add({where, line, what}, code != ScriptCompiler::CE_DEPRECATEDSYMBOL);
+}
+
+// A name that the compiler finds nowhere, said for what it is: an import refused for its cycle (said
+// already), an object that an import does not find, or a program.
+bool ScriptListener::saidAsReference(const std::string& where, int line, const std::string& name)
+{
+    if (mRefused.count(name) || unresolvedImport(name, line))
+        return true;
+    const auto ref = mProgramRefs.find({where, line});
+    if (ref == mProgramRefs.end() || ref->second.second != name)
+        return false;
+    add({where, line,
+         quoted("material", ref->second.first) + " runs the program \"" + name +
+             "\", which no script defines"});
+    return true;
 }
 } // namespace live

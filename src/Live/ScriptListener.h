@@ -58,7 +58,8 @@ private:
     void addUnresolved(const Problem& problem);
     bool unresolvedImport(const std::string& name, int line);
     void noteNames(const Ogre::AbstractNode& node, const std::string& material);
-    std::string refusedImport(const std::string& name);
+    bool runsIntoCycle(const std::string& name);
+    bool saidAsReference(const std::string& where, int line, const std::string& name);
 
     NamedOwner mOwner;
     bool mReading = false;
