@@ -166,6 +166,14 @@ const std::map<std::string, Ogre::GpuSharedParametersPtr>& sharedParameterSets()
     return sharedStore();
 }
 
+std::vector<std::string> materialsDefinedBy(const std::string& file, const std::string& group)
+{
+    std::vector<std::string> names;
+    for (const Ogre::ResourcePtr& material : definedBy(Ogre::MaterialManager::getSingleton(), file, group))
+        names.push_back(material->getName());
+    return names;
+}
+
 std::string materialDefinedBy(const std::string& name, const std::string& group)
 {
     return originOf(Ogre::MaterialManager::getSingleton().getResourceByName(name, group));

@@ -55,6 +55,9 @@ private:
 const std::map<std::string, Ogre::SamplerPtr>& namedSamplers();
 const std::map<std::string, Ogre::GpuSharedParametersPtr>& sharedParameterSets();
 
+// The materials that `file` defines in `group` now, by name.
+std::vector<std::string> materialsDefinedBy(const std::string& file, const std::string& group);
+
 // The script that defines a material or a program of the name already, for the group: its origin, or
 // "the program" for one made in code; empty where there is none.
 std::string materialDefinedBy(const std::string& name, const std::string& group);

@@ -66,19 +66,6 @@ void rebindEntities(Ogre::SceneManager& scene, const std::vector<std::string>& m
     }
 }
 
-std::vector<std::string> materialsDefinedBy(const ScriptFile& script)
-{
-    std::vector<std::string> names;
-    auto all = Ogre::MaterialManager::getSingleton().getResourceIterator();
-    while (all.hasMoreElements())
-    {
-        Ogre::ResourcePtr material = all.getNext();
-        if (material->getOrigin() == script.name && material->getGroup() == script.group)
-            names.push_back(material->getName());
-    }
-    return names;
-}
-
 void addNew(std::vector<ScriptFile>& scripts, const std::vector<ScriptFile>& more, const ScriptFile& except)
 {
     for (const ScriptFile& script : more)
@@ -104,7 +91,7 @@ ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneM
     result.used = true;
     mReader.use(script, std::move(read));
     result.programs = programsDefinedBy(script.name, script.group);
-    result.materials = materialsDefinedBy(script);
+    result.materials = materialsDefinedBy(script.name, script.group);
 
     std::vector<std::string> programs = aside.programNames();
     programs.insert(programs.end(), result.programs.begin(), result.programs.end());
