@@ -68,7 +68,8 @@ void MaterialSelection::start(Ogre::SceneManager& scene, Problems& problems)
 void MaterialSelection::reload(Problems& problems)
 {
     mSelected = utils::MatReader::Read(mFile);
-    show(problems);
+    if (show(problems))
+        Problems::logReloaded(mFile, "shows " + mSelected);
 }
 
 void MaterialSelection::defined(const std::vector<std::string>& materials, Problems& problems)
@@ -77,7 +78,7 @@ void MaterialSelection::defined(const std::vector<std::string>& materials, Probl
         show(problems);
 }
 
-void MaterialSelection::show(Problems& problems)
+bool MaterialSelection::show(Problems& problems)
 {
     const std::string& selected = mSelected;
     const Ogre::MaterialPtr material = selected.empty() ? nullptr : materialNamed(selected);
@@ -85,18 +86,12 @@ void MaterialSelection::show(Problems& problems)
         part->setMaterial(material ? material : Ogre::MaterialManager::getSingleton().getDefaultMaterial());
 
     // Asked once the parts show it: the technique that the engine uses is known once it is loaded.
+    std::vector<Problem> found;
     if (!material)
-    {
-        problems.report(CAUSE, {{mFile, 0, hints::unknownMaterial(selected)}});
-    }
+        found.push_back({mFile, 0, hints::unknownMaterial(selected)});
     else if (!mParts.empty() && hints::leftDarkIn(*mParts.front()->getParent()->_getManager(), material))
-    {
-        problems.report(CAUSE, {{mFile, 0, hints::leftDark(selected)}});
-    }
-    else
-    {
-        problems.report(CAUSE, {});
-        Problems::logReloaded(mFile, "shows " + selected);
-    }
+        found.push_back({mFile, 0, hints::leftDark(selected)});
+    problems.report(CAUSE, found);
+    return found.empty();
 }
 } // namespace live

@@ -36,7 +36,8 @@ public:
     const std::string& file() const { return mFile; }
 
 private:
-    void show(Problems& problems);
+    // Shows the selected material on the parts; false where it is amiss, which is said.
+    bool show(Problems& problems);
 
     std::string mFile;
     std::string mSelected;
