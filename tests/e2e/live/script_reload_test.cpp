@@ -86,13 +86,18 @@ protected:
     // The fixture and `more` scripts beside it.
     void start(const std::map<std::string, std::string>& more = {})
     {
+        ASSERT_TRUE(startWith(more));
+        started = greenHead(run);
+    }
+    // The fixture with `changed` scripts in place of its own or beside them.
+    bool startWith(const std::map<std::string, std::string>& changed)
+    {
         fs::copy(SCRIPTS_MEDIA_DIR, media());
         savePng(checker(), (media() / "scripts_checker.png").string());
-        for (const auto& [name, text] : more)
+        for (const auto& [name, text] : changed)
             writeFile(media() / name, text);
         useScripts(run, media());
-        ASSERT_TRUE(startAccepted());
-        started = greenHead(run);
+        return startAccepted();
     }
 
     fs::path media() { return run.folder().file("scripts-media"); }
@@ -228,16 +233,32 @@ TEST_F(ScriptEditing, ABrokenScriptKeepsItsLastGoodPictureAndAMendedOneShowsAFre
     quit();
 }
 
-TEST_F(ScriptEditing, ASamplerAndAParentSavedShowWhatAFreshStartOnTheSavedFilesShows)
+// Shades.material starts broken: the selected material is missing until it is mended.
+TEST_F(ScriptEditing, AScriptMendedAfterStartAndASamplerAndAParentSavedShowWhatAFreshStartShows)
 {
-    start();
+    const std::string shades = readFile(fs::path(SCRIPTS_MEDIA_DIR) / "Shades.material");
+    ASSERT_TRUE(startWith({{"Shades.material", shades.substr(0, shades.rfind('}'))}}));
+    EXPECT_TRUE(waitUntil(
+        [&]
+        {
+            return contains(
+                run.err(), "Shades.material: line 5: no matching closing bracket '}' for open bracket '{'\n");
+        },
+        run.timeouts().frames))
+        << run.err();
+    EXPECT_TRUE(noticeShown()) << "the problems found at start do not show in the window";
+    save("Shades.material", shades);
+    started = greenHead(run);
+    EXPECT_TRUE(noticeGone());
+    const size_t from = run.err().size();
+
     for (const char* script : {"Scripts.program", "Palette.material"})
     {
         save(script, read(script));
         EXPECT_TRUE(logs(std::string("Reloaded ") + script));
         EXPECT_TRUE(stillShows(started)) << script << " saved unchanged";
     }
-    EXPECT_EQ(run.err(), "");
+    EXPECT_EQ(run.err().substr(from), "");
     EXPECT_EQ(noticePixels(run), 0);
 
     save("Scripts.program",
@@ -250,7 +271,7 @@ TEST_F(ScriptEditing, ASamplerAndAParentSavedShowWhatAFreshStartOnTheSavedFilesS
                                       "        pass Main\n        {\n            polygon_mode wireframe\n"));
     EXPECT_TRUE(waitUntil([&] { return !same(head(run), filtered); }, run.timeouts().frames))
         << "the child in another script is not built again";
-    EXPECT_EQ(run.err(), "");
+    EXPECT_EQ(run.err().substr(from), "");
 
     DemoRun fresh(fs::path(E2E_RUN_DIR) / "Tiskavar", "Tiskavar");
     useScripts(fresh, media());
