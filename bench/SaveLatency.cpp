@@ -1,6 +1,7 @@
 #include "SaveLatency.h"
 
 #include "DemoRun.h"
+#include "ImageFiles.h"
 #include "Runner.h"
 #include "Sample.h"
 
@@ -108,6 +109,8 @@ std::vector<SaveLatency> measureProgram(const std::string& program, int saves)
     e2e::DemoRun run(std::string(BENCH_RUN_DIR) + "/" + program, program);
     const fs::path media = run.folder().file("live-media");
     fs::copy(BENCH_LIVE_MEDIA_DIR, media);
+    // The fixture's scripts name a texture of their own, which the tests write too.
+    e2e::savePng(e2e::Image(16, 16, {0, 0, 255}), (media / "live_colour.png").string());
     run.folder().addResourceLocation(media);
     run.folder().write("material.txt", "Live/Shader");
     run.startAccepted();

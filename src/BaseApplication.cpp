@@ -199,6 +199,7 @@ std::string BaseApplication::unfinishedReading() const
 
 void BaseApplication::loadResources()
 {
+    mScripts = std::make_unique<live::ScriptReader>(mLog.get());
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
 }
 
@@ -247,7 +248,7 @@ void BaseApplication::createFrameListener()
     mSolidOverlay = std::make_unique<SolidOverlay>(mCamera);
     mSceneMgr->addRenderQueueListener(mSolidOverlay.get());
     mOverlayCache = std::make_unique<OverlayCache>(*mWindow, *mSceneMgr, *mOverlaySystem);
-    mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get());
+    mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get(), *mScripts);
 
     mRoot->addFrameListener(this);
 }

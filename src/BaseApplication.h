@@ -97,8 +97,10 @@ protected:
     std::unique_ptr<MediaPrecedence> mPrecedence;
     std::unique_ptr<ResourceReading> mReading;
 
-    // What is broken, said in the window until it is mended.
+    // What is broken, said in the window until it is mended. The scripts' reader reads them from the
+    // start on.
     Notices mNotices;
+    std::unique_ptr<live::ScriptReader> mScripts;
     std::unique_ptr<live::LiveEditing> mLiveEditing;
 
 private:

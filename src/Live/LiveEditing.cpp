@@ -47,9 +47,12 @@ std::string whyNotWatched(int error)
 }
 } // namespace
 
-LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log)
-    : mProblems(notices), mSelection(SELECTION_FILE), mContext{scene, log, mProblems, mScripts, mSelection}
+LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts)
+    : mProblems(notices), mSelection(SELECTION_FILE),
+      mScripts(scripts), mContext{scene, log, mProblems, mScripts, mSelection}
 {
+    for (const auto& found : scripts.takeStartProblems())
+        mProblems.report(found.first, found.second);
     watchLocations();
     watchRunFolder();
     mSelection.start(scene, mProblems);

@@ -28,7 +28,8 @@ namespace live
 class LiveEditing
 {
 public:
-    LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log);
+    // `scripts` read the scripts at start: what they found is said now, and kept like any other problem.
+    LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts);
 
     // Called once per frame: with nothing changed on disk it reads nothing and allocates nothing.
     void update();

@@ -11,6 +11,8 @@
 #include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
 
+#include <algorithm>
+
 namespace live
 {
 namespace
@@ -43,8 +45,8 @@ bool showsSelection(Ogre::SubEntity& part, const std::string& selected, bool sel
 
 void MaterialSelection::start(Ogre::SceneManager& scene, Problems& problems)
 {
-    std::string selected;
-    utils::MatReader::ReadQuietly(mFile, selected);
+    utils::MatReader::ReadQuietly(mFile, mSelected);
+    const std::string& selected = mSelected;
     const bool exists = !selected.empty() && materialNamed(selected);
     mParts.clear();
     for (const auto& object : scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))
@@ -65,24 +67,31 @@ void MaterialSelection::start(Ogre::SceneManager& scene, Problems& problems)
 
 void MaterialSelection::reload(Problems& problems)
 {
-    const std::string selected = utils::MatReader::Read(mFile);
+    mSelected = utils::MatReader::Read(mFile);
+    if (show(problems))
+        Problems::logReloaded(mFile, "shows " + mSelected);
+}
+
+void MaterialSelection::defined(const std::vector<std::string>& materials, Problems& problems)
+{
+    if (!mSelected.empty() && std::find(materials.begin(), materials.end(), mSelected) != materials.end())
+        show(problems);
+}
+
+bool MaterialSelection::show(Problems& problems)
+{
+    const std::string& selected = mSelected;
     const Ogre::MaterialPtr material = selected.empty() ? nullptr : materialNamed(selected);
     for (Ogre::SubEntity* part : mParts)
         part->setMaterial(material ? material : Ogre::MaterialManager::getSingleton().getDefaultMaterial());
 
     // Asked once the parts show it: the technique that the engine uses is known once it is loaded.
+    std::vector<Problem> found;
     if (!material)
-    {
-        problems.report(CAUSE, {{mFile, 0, hints::unknownMaterial(selected)}});
-    }
+        found.push_back({mFile, 0, hints::unknownMaterial(selected)});
     else if (!mParts.empty() && hints::leftDarkIn(*mParts.front()->getParent()->_getManager(), material))
-    {
-        problems.report(CAUSE, {{mFile, 0, hints::leftDark(selected)}});
-    }
-    else
-    {
-        problems.report(CAUSE, {});
-        Problems::logReloaded(mFile, "shows " + selected);
-    }
+        found.push_back({mFile, 0, hints::leftDark(selected)});
+    problems.report(CAUSE, found);
+    return found.empty();
 }
 } // namespace live

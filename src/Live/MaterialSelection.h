@@ -30,10 +30,17 @@ public:
     // Reads the file again, announcing the name as at start, and shows that material on those parts.
     void reload(Problems& problems);
 
+    // A script defined `materials` anew: where the selected one is among them, those parts show it.
+    void defined(const std::vector<std::string>& materials, Problems& problems);
+
     const std::string& file() const { return mFile; }
 
 private:
+    // Shows the selected material on the parts; false where it is amiss, which is said.
+    bool show(Problems& problems);
+
     std::string mFile;
+    std::string mSelected;
     std::vector<Ogre::SubEntity*> mParts;
 };
 } // namespace live

@@ -62,7 +62,7 @@ void Problems::report(const std::string& cause, const std::vector<Problem>& foun
         kept.push_back(problem);
         mFound.push_back({cause, problem});
         addKey(keys, shownUnder(mFound.back()));
-        if (!contains(before, problem))
+        if (!contains(before, problem) && !heldElsewhere(problem, cause))
             std::cerr << safeText(problem.said()) << std::endl;
     }
     for (const std::string& key : keys)
@@ -80,6 +80,13 @@ std::vector<Problem> Problems::current() const
 void Problems::logReloaded(const std::string& file, const std::string& what)
 {
     Ogre::LogManager::getSingleton().logMessage("Reloaded " + file + ": " + what);
+}
+
+// Two causes can find the same problem (a script and the script that imports it): it is said once.
+bool Problems::heldElsewhere(const Problem& problem, const std::string& cause) const
+{
+    return std::any_of(mFound.begin(), mFound.end(),
+                       [&](const Found& f) { return f.cause != cause && f.problem == problem; });
 }
 
 const std::string& Problems::shownUnder(const Found& found)
@@ -104,13 +111,13 @@ void Problems::show(const std::string& key)
 EngineMessages::EngineMessages(EngineLog* log) : mLog(log)
 {
     if (mLog)
-        mLog->divert(&mLines);
+        mOuter = mLog->divert(&mLines);
 }
 
 EngineMessages::~EngineMessages()
 {
     if (mLog)
-        mLog->divert(nullptr);
+        mLog->divert(mOuter);
 }
 
 std::string EngineMessages::firstWith(const std::string& text) const

@@ -48,6 +48,7 @@ private:
         Problem problem;
     };
 
+    bool heldElsewhere(const Problem& problem, const std::string& cause) const;
     static const std::string& shownUnder(const Found& found);
     void show(const std::string& key);
 
@@ -56,7 +57,7 @@ private:
 };
 
 // The engine's errors and warnings while it lives, kept from standard error so that a reload can say
-// them in its own words.
+// them in its own words. One made while another lives takes them until it ends.
 class EngineMessages
 {
 public:
@@ -71,6 +72,7 @@ public:
 
 private:
     EngineLog* mLog;
+    std::vector<std::string>* mOuter = nullptr;
     std::vector<std::string> mLines;
 };
 } // namespace live

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Problems.h"
-
-#include <OgreScriptCompiler.h>
+#include "ScriptReader.h"
 
 #include <string>
 #include <vector>
@@ -14,28 +13,33 @@ class SceneManager;
 
 namespace live
 {
-// Defines the materials and programs of one script again from its text on disk, in the script's resource
-// group. The old definitions go first, so the new text is read as at start; the scene's entities and the
-// other scripts' materials are then given the new ones, and a material the script no longer defines
-// shows as the engine's default.
-class ScriptReload : private Ogre::ScriptCompilerListener
+// Defines the materials, programs, samplers and shared parameter sets of one script again from its text
+// on disk, in the script's resource group. The old definitions are taken aside, so the new text is read
+// as at start. Where the new text fails in any way, every definition of the script stays as it was;
+// where it reads, the scene's entities and the other scripts' materials are given the new ones, and a
+// material the script no longer defines shows as the engine's default.
+class ScriptReload
 {
 public:
+    explicit ScriptReload(ScriptReader& reader) : mReader(reader) {}
+
     struct Result
     {
-        // One per error the script compiler found, in the file where it found it.
-        std::vector<Problem> errors;
-        // The programs the script defines now, by name.
+        // All that the read found, in the files where it found it.
+        std::vector<Problem> problems;
+        // Whether the new text is used: false leaves every definition of the script as it was.
+        bool used = false;
+        // What the script defines now, where it is used.
         std::vector<std::string> programs;
+        std::vector<std::string> materials;
+        // The scripts to read again for what changed: those that import it, whose materials run its
+        // programs (old or new) or hold its samplers or shared parameters.
+        std::vector<ScriptFile> dependents;
     };
 
-    Result reload(const std::string& file, const std::string& group, Ogre::SceneManager& scene);
+    Result reload(const ScriptFile& script, Ogre::SceneManager& scene);
 
 private:
-    void handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 code, const Ogre::String& file, int line,
-                     const Ogre::String& message) override;
-
-    std::string mFile;
-    std::vector<Problem> mErrors;
+    ScriptReader& mReader;
 };
 } // namespace live

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The engine's log, written to its file only: the console carries the programs' own lines. Errors and
@@ -22,8 +23,13 @@ public:
     EngineLog& operator=(const EngineLog&) = delete;
 
     // While a sink is set, errors and warnings go into it instead of to standard error (the log file
-    // still gets them): whoever set it reports them in its own words. Null restores the echo.
-    void divert(std::vector<std::string>* sink) { mSink = sink; }
+    // still gets them): whoever set it reports them in its own words. Null restores the echo. Returns
+    // the sink set before, for a diversion within another to set back.
+    std::vector<std::string>* divert(std::vector<std::string>* sink)
+    {
+        std::swap(sink, mSink);
+        return sink;
+    }
 
 private:
     void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel lml, bool maskDebug,

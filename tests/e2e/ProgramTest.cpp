@@ -38,6 +38,9 @@ void ProgramTest::useTestMaterial(const std::string& material)
     const fs::path media = run.folder().file(TEST_MEDIA);
     fs::create_directories(media);
     fs::copy_file(fs::path(E2E_MEDIA_DIR) / "E2E.material", media / "E2E.material");
+    // E2E/Reloadable's texture, which a test may write anew: a script that names a texture that no
+    // location has is broken.
+    savePng(Image(16, 16, {255, 255, 255}), (media / "e2e_reload.png").string());
     run.folder().addResourceLocation(media);
     run.folder().write("material.txt", material);
 }

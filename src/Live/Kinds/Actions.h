@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Live/ReloadKinds.h"
+#include "Live/ScriptReader.h"
+
+#include <vector>
 
 // What a save of each kind of file does, one file each.
 namespace live
@@ -11,9 +14,14 @@ void reloadSelection(const SavedFile& file, ReloadContext& context);
 // Says that the resource locations, read at start only, take effect at the next start.
 void noteRestartNeeded(const SavedFile& file, ReloadContext& context);
 
-// Defines the script's materials and programs again in each of its groups, and reads again the scripts
-// whose materials run a program it defines.
+// Defines the script's materials and programs again in each of its groups, with the scripts that depend
+// on it (reloadScriptSet).
 void reloadScripts(const SavedFile& file, ReloadContext& context);
+
+// Reads the scripts again, and after each one that reads the scripts that depend on what it defines:
+// those that import it, or whose materials run its programs or hold its samplers. Each is read once.
+// A program that compiles again gives its scripts' materials their parameters back through this.
+void reloadScriptSet(const std::vector<ScriptFile>& scripts, ReloadContext& context);
 
 // Compiles again the programs built from the file or from a source that includes it.
 void reloadSources(const SavedFile& file, ReloadContext& context);

@@ -1,6 +1,6 @@
 #include "Actions.h"
 
-#include "Live/Dependents.h"
+#include "Live/MaterialSelection.h"
 #include "Live/Problems.h"
 #include "Live/ScriptReload.h"
 #include "ProgramReport.h"
@@ -11,46 +11,42 @@ namespace live
 {
 namespace
 {
-// Returns the programs that the script defines now.
-std::vector<std::string> reloadOneScript(const std::string& name, const std::string& group,
-                                         ReloadContext& context)
+// Returns the scripts to read again for what the read changed.
+std::vector<ScriptFile> reloadOneScript(const ScriptFile& script, ReloadContext& context)
 {
     EngineMessages messages(context.log);
-    const ScriptReload::Result result = context.scripts.reload(name, group, context.scene);
-    context.problems.report("script " + name + " in " + group, result.errors);
-    if (result.errors.empty())
-        Problems::logReloaded(name, "defined again in group " + group);
+    const ScriptReload::Result result = context.scripts.reload(script, context.scene);
+    context.problems.report(scriptCause(script), result.problems);
+    if (!result.used)
+        return {};
+    Problems::logReloaded(script.name, "defined again in group " + script.group);
+    context.selection.defined(result.materials, context.problems);
     reportPrograms(result.programs, messages, context.problems);
-    return result.programs;
+    return result.dependents;
 }
+} // namespace
 
-// The materials of other scripts copied the default parameters of a program when they were read: the
-// scripts whose materials run a program defined again are read again too, each once.
-void reloadScript(const std::string& name, const std::string& group, ReloadContext& context)
+void reloadScriptSet(const std::vector<ScriptFile>& scripts, ReloadContext& context)
 {
-    using Script = std::pair<std::string, std::string>;
-    std::vector<Script> toRead{{name, group}};
-    std::vector<Script> read;
+    std::vector<ScriptFile> toRead(scripts.rbegin(), scripts.rend());
+    std::vector<ScriptFile> read;
     while (!toRead.empty())
     {
-        const Script script = toRead.back();
+        const ScriptFile script = toRead.back();
         toRead.pop_back();
         if (std::find(read.begin(), read.end(), script) != read.end())
             continue;
         read.push_back(script);
-        for (const Ogre::MaterialPtr& material :
-             materialsRunning(reloadOneScript(script.first, script.second, context)))
-        {
-            if (!material->getOrigin().empty())
-                toRead.push_back({material->getOrigin(), material->getGroup()});
-        }
+        const std::vector<ScriptFile> dependents = reloadOneScript(script, context);
+        toRead.insert(toRead.end(), dependents.rbegin(), dependents.rend());
     }
 }
-} // namespace
 
 void reloadScripts(const SavedFile& file, ReloadContext& context)
 {
+    std::vector<ScriptFile> scripts;
     for (const std::string& group : file.groups)
-        reloadScript(file.name, group, context);
+        scripts.push_back({file.name, group});
+    reloadScriptSet(scripts, context);
 }
 } // namespace live

@@ -1,5 +1,6 @@
 #include "LiveTest.h"
 
+#include "ImageFiles.h"
 #include "Wait.h"
 
 #include <X11/keysym.h>
@@ -17,17 +18,6 @@ namespace
 // Enough of the head to tell its colour from stray pixels of the overlay.
 const long HEAD_PIXELS = 500;
 } // namespace
-
-std::string readFile(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& file, const std::string& text)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
 
 const SaveStyle SAVE_STYLES[4] = {
     {"written in place", [](const fs::path& file, const std::string& text)
@@ -55,12 +45,11 @@ const SaveStyle SAVE_STYLES[4] = {
      }},
 };
 
-std::string replaced(std::string text, const std::string& from, const std::string& to)
+void copyLiveMedia(const fs::path& to)
 {
-    const size_t at = text.find(from);
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
+    fs::copy(LIVE_MEDIA_DIR, to);
+    // A script that names a texture that no location has is broken.
+    savePng(Image(16, 16, BLUE), (to / "live_colour.png").string());
 }
 
 std::string colourFunction(const char* rgb)
@@ -70,7 +59,7 @@ std::string colourFunction(const char* rgb)
 
 void LiveTest::useLiveMaterial(const std::string& material)
 {
-    fs::copy(LIVE_MEDIA_DIR, media());
+    copyLiveMedia(media());
     run.folder().addResourceLocation(media());
     run.folder().write("material.txt", material);
 }

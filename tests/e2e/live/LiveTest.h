@@ -2,6 +2,7 @@
 
 // The fixture of the live editing tests: Tiskavar or another program showing the fixture's materials
 // (media/: scripts, shaders and a texture that the tests rewrite), and what a test waits for.
+#include "LiveFiles.h"
 #include "ProgramTest.h"
 
 #include <filesystem>
@@ -18,9 +19,6 @@ const e2e::Rgb CYAN{0, 255, 255};
 // How far a pixel of the head may be from the colour that it shows.
 const int TOLERANCE = 8;
 
-std::string readFile(const std::filesystem::path& file);
-void writeFile(const std::filesystem::path& file, const std::string& text);
-
 // The ways editors save a file.
 struct SaveStyle
 {
@@ -30,8 +28,8 @@ struct SaveStyle
 
 extern const SaveStyle SAVE_STYLES[4];
 
-// `text` with the first `from` replaced by `to`.
-std::string replaced(std::string text, const std::string& from, const std::string& to);
+// The fixture's media copied into `to`, the texture that its scripts name included.
+void copyLiveMedia(const std::filesystem::path& to);
 
 // The text of LiveColour.glsl, whose function gives the shader's colour: `rgb` as "1.0, 0.0, 0.0".
 std::string colourFunction(const char* rgb);

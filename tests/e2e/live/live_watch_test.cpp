@@ -64,7 +64,7 @@ const Replacement REPLACEMENTS[] = {
      {
          fs::remove_all(media);
          test.letSettle();
-         fs::copy(LIVE_MEDIA_DIR, media);
+         copyLiveMedia(media);
          writeFile(media / "LiveColour.glsl", colourFunction("1.0, 1.0, 0.0"));
      }},
     {"RenamedAwayAndBack",

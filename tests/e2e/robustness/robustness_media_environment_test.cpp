@@ -170,8 +170,8 @@ void unsafeScript(RunFolder& f)
 void unsafeScriptSavedAgain(DemoRun& run)
 {
     run.folder().write(UNSAFE_SCRIPT, scriptWithToken("\a" + UNSAFE + "again"));
-    const std::string said = "Bad" + UNSAFE_SHOWN + ".material: line 7: token \"\\x07" + UNSAFE_SHOWN +
-                             "again\" is not recognized\n";
+    const std::string said = "Bad" + UNSAFE_SHOWN + ".material: line 7: unexpected token: token \"\\x07" +
+                             UNSAFE_SHOWN + "again\" is not recognized\n";
     EXPECT_TRUE(waitUntil([&] { return contains(run.err(), said); }, run.timeouts().frames)) << run.err();
     EXPECT_TRUE(run.waitFrames(5)) << "the message in the window ends the session";
     nothingRawShown(run);
@@ -181,7 +181,7 @@ const Row MEDIA_ROWS[] = {
     Row("ScriptWithControlsAndBrokenUtf8InItsNameAndItsError")
         .edit(unsafeScript)
         .during(unsafeScriptSavedAgain)
-        .says(Stream::Err, "unexpected token in Bad" + UNSAFE_SHOWN + ".material(7): token \"" +
+        .says(Stream::Err, "Bad" + UNSAFE_SHOWN + ".material: line 7: unexpected token: token \"" +
                                UNSAFE_SHOWN + "start\" is not recognized\n"),
     Row("SceneMeshMissing", "Tiskavar")
         .edit(withoutLocationOf("ogrehead.mesh"))

@@ -28,6 +28,23 @@ TEST(Problems, EachIsSaidOnceWhenItAppearsAndAgainOnlyOnceItWasMended)
                                                       "Shiny.frag: line 3: syntax error\n");
 }
 
+// A script and the script that imports it both find the error in the first: it is said once.
+TEST(Problems, OneThatAnotherCauseHoldsIsNotSaidAgain)
+{
+    Notices notices;
+    Problems problems(notices);
+    const Problem imported{"Common.material", 3, "unknown property"};
+
+    testing::internal::CaptureStderr();
+    problems.report("script Common.material", {imported});
+    problems.report("script Water.material", {imported});
+    problems.report("script Common.material", {});
+    problems.report("script Water.material", {});
+    problems.report("script Water.material", {imported});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Common.material: line 3: unknown property\n"
+                                                      "Common.material: line 3: unknown property\n");
+}
+
 // A step: what a cause finds now, then the message that each file shows in the window ("" for none).
 struct Step
 {

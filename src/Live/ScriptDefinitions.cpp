@@ -1,0 +1,190 @@
+#include "ScriptDefinitions.h"
+
+#include <OgreGpuProgramManager.h>
+#include <OgreHighLevelGpuProgramManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreTextureManager.h>
+
+namespace live
+{
+namespace
+{
+// The engine keeps these protected, with no way to remove one resource's name and add it back or to
+// remove a named sampler or parameter set; these name them for calls on the engine's own managers.
+struct ResourceAdding : Ogre::ResourceManager
+{
+    using Ogre::ResourceManager::addImpl;
+};
+struct SamplerStore : Ogre::TextureManager
+{
+    using Ogre::TextureManager::mNamedSamplers;
+};
+struct SharedStore : Ogre::GpuProgramManager
+{
+    using Ogre::GpuProgramManager::mSharedParametersMap;
+};
+
+std::map<std::string, Ogre::SamplerPtr>& samplerStore()
+{
+    return Ogre::TextureManager::getSingleton().*&SamplerStore::mNamedSamplers;
+}
+
+std::map<std::string, Ogre::GpuSharedParametersPtr>& sharedStore()
+{
+    return Ogre::GpuProgramManager::getSingleton().*&SharedStore::mSharedParametersMap;
+}
+
+std::vector<Ogre::ResourcePtr> definedBy(Ogre::ResourceManager& manager, const std::string& file,
+                                         const std::string& group)
+{
+    std::vector<Ogre::ResourcePtr> found;
+    auto all = manager.getResourceIterator();
+    while (all.hasMoreElements())
+    {
+        Ogre::ResourcePtr resource = all.getNext();
+        if (resource->getOrigin() == file && resource->getGroup() == group)
+            found.push_back(resource);
+    }
+    return found;
+}
+
+void takeOut(Ogre::ResourceManager& manager, const std::string& file, const std::string& group,
+             std::vector<ScriptDefinitions::Taken>& taken)
+{
+    for (const Ogre::ResourcePtr& resource : definedBy(manager, file, group))
+    {
+        taken.push_back({&manager, resource});
+        manager.remove(resource);
+    }
+}
+
+void putBack(std::vector<ScriptDefinitions::Taken>& taken)
+{
+    for (ScriptDefinitions::Taken& t : taken)
+    {
+        (t.manager->*&ResourceAdding::addImpl)(t.resource);
+        Ogre::ResourceGroupManager::getSingleton()._notifyResourceCreated(t.resource);
+    }
+}
+
+template <class Store>
+void takeNamed(Store& store, const std::vector<std::string>& names, Store& taken, std::set<std::string>& left)
+{
+    for (const std::string& name : names)
+    {
+        auto found = store.find(name);
+        if (found == store.end())
+            continue;
+        taken.insert(*found);
+        store.erase(found);
+    }
+    for (const auto& entry : store)
+        left.insert(entry.first);
+}
+
+template <class Store> void putBackNamed(Store& store, const Store& taken, const std::set<std::string>& left)
+{
+    for (auto entry = store.begin(); entry != store.end();)
+        entry = left.count(entry->first) ? std::next(entry) : store.erase(entry);
+    store.insert(taken.begin(), taken.end());
+}
+
+std::vector<std::string> namesOf(const std::vector<ScriptDefinitions::Taken>& taken)
+{
+    std::vector<std::string> names;
+    for (const ScriptDefinitions::Taken& t : taken)
+        names.push_back(t.resource->getName());
+    return names;
+}
+
+std::string originOf(const Ogre::ResourcePtr& resource)
+{
+    if (!resource)
+        return std::string();
+    return resource->getOrigin().empty() ? std::string("the program") : resource->getOrigin();
+}
+} // namespace
+
+ScriptDefinitions::ScriptDefinitions(const std::string& file, const std::string& group,
+                                     const std::vector<std::string>& samplers,
+                                     const std::vector<std::string>& shared)
+    : mFile(file), mGroup(group)
+{
+    takeOut(Ogre::MaterialManager::getSingleton(), file, group, mMaterials);
+    takeOut(Ogre::GpuProgramManager::getSingleton(), file, group, mPrograms);
+    takeOut(Ogre::HighLevelGpuProgramManager::getSingleton(), file, group, mPrograms);
+    takeNamed(samplerStore(), samplers, mSamplers, mSamplersLeft);
+    takeNamed(sharedStore(), shared, mShared, mSharedLeft);
+}
+
+void ScriptDefinitions::restore()
+{
+    std::vector<Taken> made;
+    takeOut(Ogre::MaterialManager::getSingleton(), mFile, mGroup, made);
+    takeOut(Ogre::GpuProgramManager::getSingleton(), mFile, mGroup, made);
+    takeOut(Ogre::HighLevelGpuProgramManager::getSingleton(), mFile, mGroup, made);
+    putBack(mMaterials);
+    putBack(mPrograms);
+    putBackNamed(samplerStore(), mSamplers, mSamplersLeft);
+    putBackNamed(sharedStore(), mShared, mSharedLeft);
+}
+
+std::vector<std::string> ScriptDefinitions::materialNames() const
+{
+    return namesOf(mMaterials);
+}
+
+std::vector<std::string> ScriptDefinitions::programNames() const
+{
+    return namesOf(mPrograms);
+}
+
+std::vector<Ogre::SamplerPtr> ScriptDefinitions::samplers() const
+{
+    std::vector<Ogre::SamplerPtr> taken;
+    for (const auto& sampler : mSamplers)
+        taken.push_back(sampler.second);
+    return taken;
+}
+
+std::vector<std::string> ScriptDefinitions::sharedNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& set : mShared)
+        names.push_back(set.first);
+    return names;
+}
+
+const std::map<std::string, Ogre::SamplerPtr>& namedSamplers()
+{
+    return samplerStore();
+}
+
+const std::map<std::string, Ogre::GpuSharedParametersPtr>& sharedParameterSets()
+{
+    return sharedStore();
+}
+
+std::vector<std::string> materialsDefinedBy(const std::string& file, const std::string& group)
+{
+    std::vector<std::string> names;
+    for (const Ogre::ResourcePtr& material : definedBy(Ogre::MaterialManager::getSingleton(), file, group))
+        names.push_back(material->getName());
+    return names;
+}
+
+std::string materialDefinedBy(const std::string& name, const std::string& group)
+{
+    return originOf(Ogre::MaterialManager::getSingleton().getResourceByName(name, group));
+}
+
+std::string programDefinedBy(const std::string& name, const std::string& group)
+{
+    Ogre::ResourcePtr program =
+        Ogre::HighLevelGpuProgramManager::getSingleton().getResourceByName(name, group);
+    if (!program)
+        program = Ogre::GpuProgramManager::getSingleton().getResourceByName(name, group);
+    return originOf(program);
+}
+} // namespace live

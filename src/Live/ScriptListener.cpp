@@ -1,0 +1,249 @@
+#include "ScriptListener.h"
+
+#include "ImportCycles.h"
+#include "ScriptDefinitions.h"
+#include "ScriptFiles.h"
+#include "ScriptTextures.h"
+
+#include <algorithm>
+
+namespace live
+{
+namespace
+{
+using Ogre::ScriptCompiler;
+
+// The blocks of a script that define a name in one of the engine's stores, by the store's kind.
+const std::map<std::string, std::string> DEFINING = {
+    {"material", "material"},
+    {"vertex_program", "program"},
+    {"fragment_program", "program"},
+    {"geometry_program", "program"},
+    {"tessellation_hull_program", "program"},
+    {"tessellation_domain_program", "program"},
+    {"compute_program", "program"},
+    {"sampler", "sampler"},
+    {"shared_params", "shared_params"},
+};
+
+bool isProgramRef(const std::string& cls)
+{
+    const std::string end = "_program_ref";
+    return cls.size() >= end.size() && cls.compare(cls.size() - end.size(), end.size(), end) == 0;
+}
+
+const Ogre::ObjectAbstractNode* asObject(const Ogre::AbstractNode& node)
+{
+    return node.type == Ogre::ANT_OBJECT ? static_cast<const Ogre::ObjectAbstractNode*>(&node) : nullptr;
+}
+
+std::string quoted(const std::string& kind, const std::string& name)
+{
+    return kind + " \"" + name + "\"";
+}
+} // namespace
+
+void ScriptListener::begin(const std::string& file, const std::string& group)
+{
+    mReading = true;
+    mFile = file;
+    mGroup = group;
+    mRead = ScriptRead();
+    mRefused.clear();
+    mUnresolved.clear();
+    mProgramRefs.clear();
+}
+
+// Where a script that the read imports is broken, the names that the read does not find there follow
+// from it: its own problems say why, and these would only send the reader to the wrong file.
+ScriptRead ScriptListener::end()
+{
+    mReading = false;
+    const bool importBroken = std::any_of(mRead.problems.begin(), mRead.problems.end(),
+                                          [&](const Problem& problem) { return problem.file != mFile; });
+    for (auto at = mUnresolved.rbegin(); importBroken && at != mUnresolved.rend(); ++at)
+        mRead.problems.erase(mRead.problems.begin() + long(*at));
+    return std::move(mRead);
+}
+
+void ScriptListener::addUnresolved(const Problem& problem)
+{
+    mUnresolved.push_back(mRead.problems.size());
+    add(problem);
+}
+
+void ScriptListener::add(const Problem& problem, bool fails)
+{
+    mRead.problems.push_back(problem);
+    mRead.failed = mRead.failed || fails;
+}
+
+Ogre::ConcreteNodeListPtr ScriptListener::importFile(Ogre::ScriptCompiler* compiler, const Ogre::String& name)
+{
+    if (!mReading)
+        return ScriptCompilerListener::importFile(compiler, name);
+    if (std::find(mRead.imports.begin(), mRead.imports.end(), name) == mRead.imports.end())
+        mRead.imports.push_back(name);
+    if (!runsIntoCycle(name))
+        return ScriptCompilerListener::importFile(compiler, name);
+    // An empty script in its place: the engine reads nothing of it, and says that it found nothing.
+    mRefused.insert(name);
+    return std::make_shared<Ogre::ConcreteNodeList>();
+}
+
+// Whether importing `name` runs into a cycle, which is then said. Only the script read imports one that
+// does: the scripts that it imports otherwise run into none.
+bool ScriptListener::runsIntoCycle(const std::string& name)
+{
+    const std::string& group = mGroup;
+    auto importsOf = [&group](const std::string& script)
+    {
+        std::vector<std::string> names;
+        for (const ScriptImport& import : importsIn(scriptText(script, group)))
+            names.push_back(import.source);
+        return names;
+    };
+    const std::vector<std::string> cycle = importCycleFrom(name, importsOf);
+    if (cycle.empty())
+        return false;
+    int line = 0;
+    for (const ScriptImport& import : importsIn(scriptText(mFile, mGroup)))
+    {
+        if (import.source == name && line == 0)
+            line = import.line;
+    }
+    add({mFile, line, cycleWords(mFile, name, cycle)});
+    return true;
+}
+
+bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodeListPtr& nodes)
+{
+    if (!mReading)
+        return ScriptCompilerListener::postConversion(compiler, nodes);
+    dropDefinedAgain(*nodes);
+    for (const Ogre::AbstractNodePtr& node : *nodes)
+    {
+        const Ogre::ObjectAbstractNode* object = asObject(*node);
+        if (object && object->cls == "material")
+            noteNames(*object, object->name);
+    }
+    return true;
+}
+
+// The engine stops at a name that is defined already, and every block after it is lost: such a block
+// is left out instead, and said.
+void ScriptListener::dropDefinedAgain(Ogre::AbstractNodeList& nodes)
+{
+    std::map<std::pair<std::string, std::string>, const Ogre::AbstractNode*> first;
+    for (auto node = nodes.begin(); node != nodes.end();)
+    {
+        const Ogre::ObjectAbstractNode* object = asObject(**node);
+        const auto defining = object ? DEFINING.find(object->cls) : DEFINING.end();
+        if (defining == DEFINING.end() || object->abstract)
+        {
+            ++node;
+            continue;
+        }
+        const std::string& kind = defining->second;
+        const auto key = std::make_pair(kind, object->name);
+        const std::string owner = kind == "material"  ? materialDefinedBy(object->name, mGroup)
+                                  : kind == "program" ? programDefinedBy(object->name, mGroup)
+                                                      : mOwner(kind, object->name);
+        const auto earlier = first.find(key);
+        if (earlier != first.end())
+        {
+            add({object->file, int(object->line),
+                 quoted(kind, object->name) + " is defined twice: first at line " +
+                     std::to_string(earlier->second->line)});
+        }
+        else if (!owner.empty())
+        {
+            add({object->file, int(object->line),
+                 quoted(kind, object->name) + " is defined already, by " + owner});
+        }
+        else
+        {
+            first[key] = object;
+            if (kind == "sampler")
+                mRead.samplers.push_back(object->name);
+            if (kind == "shared_params")
+                mRead.shared.push_back(object->name);
+            ++node;
+            continue;
+        }
+        node = nodes.erase(node);
+    }
+}
+
+// Notes the material's program references, for the compiler's word on one that nothing defines, and
+// says each texture that no resource location holds.
+void ScriptListener::noteNames(const Ogre::AbstractNode& node, const std::string& material)
+{
+    const Ogre::ObjectAbstractNode* object = asObject(node);
+    if (object && isProgramRef(object->cls))
+        mProgramRefs[{object->file, int(object->line)}] = {material, object->name};
+    const std::string texture = missingTexture(node);
+    if (!texture.empty())
+    {
+        mRead.missingTextures.push_back(texture);
+        add({node.file, int(node.line), "no texture named \"" + texture + "\" in the resource locations"});
+    }
+    if (!object)
+        return;
+    for (const Ogre::AbstractNodePtr& child : object->children)
+        noteNames(*child, material);
+}
+
+// The compiler names an imported object that its script does not define, without a line: said at the
+// line that imports it.
+bool ScriptListener::unresolvedImport(const std::string& name, int line)
+{
+    if (line > 0)
+        return false;
+    for (const ScriptImport& import : importsIn(scriptText(mFile, mGroup)))
+    {
+        if (import.what == name)
+        {
+            addUnresolved({mFile, import.line,
+                           "imports \"" + name + "\" from " + import.source + ", which does not define it"});
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScriptListener::handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 code, const Ogre::String& file,
+                                 int line, const Ogre::String& message)
+{
+    if (!mReading)
+    {
+        ScriptCompilerListener::handleError(compiler, code, file, line, message);
+        return;
+    }
+    const std::string where = file.empty() ? mFile : file;
+    std::string what = ScriptCompiler::formatErrorCode(code);
+    if (!message.empty())
+        what += ": " + message;
+    if (code == ScriptCompiler::CE_OBJECTBASENOTFOUND)
+        addUnresolved({where, line, what});
+    else if (code != ScriptCompiler::CE_REFERENCETOANONEXISTINGOBJECT ||
+             !saidAsReference(where, line, message))
+        // A word that the engine still takes, though it may not one day, leaves the script to read as before.
+        add({where, line, what}, code != ScriptCompiler::CE_DEPRECATEDSYMBOL);
+}
+
+// A name that the compiler finds nowhere, said for what it is: an import refused for its cycle (said
+// already), an object that an import does not find, or a program.
+bool ScriptListener::saidAsReference(const std::string& where, int line, const std::string& name)
+{
+    if (mRefused.count(name) || unresolvedImport(name, line))
+        return true;
+    const auto ref = mProgramRefs.find({where, line});
+    if (ref == mProgramRefs.end() || ref->second.second != name)
+        return false;
+    add({where, line,
+         quoted("material", ref->second.first) + " runs the program \"" + name +
+             "\", which no script defines"});
+    return true;
+}
+} // namespace live

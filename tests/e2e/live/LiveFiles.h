@@ -1,0 +1,26 @@
+#pragma once
+
+// The files that the live-editing tests save while a program runs.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+inline std::string readFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeFile(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// `text` with the first `from` in it replaced by `to`.
+inline std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
