@@ -1,9 +1,9 @@
 // The keyboard commands, and the hand-over of all other input to the overlay and the camera man.
 #include "BaseApplication.h"
 
+#include "App/RenderSettings.h"
 #include "Desktop/PointerEntry.h"
-#include "InputBridge.h"
-#include "RenderSettings.h"
+#include "Input/InputBridge.h"
 
 #include <filesystem>
 #include <iostream>

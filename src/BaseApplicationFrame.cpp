@@ -1,7 +1,7 @@
 // What runs every frame and on window events.
 #include "BaseApplication.h"
 
-#include "CameraSteps.h"
+#include "App/CameraSteps.h"
 
 bool BaseApplication::frameRenderingQueued(const Ogre::FrameEvent& evt)
 {
