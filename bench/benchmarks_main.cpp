@@ -5,6 +5,7 @@
 // Usage: benchmarks [runs per variant, default 5] [chart.svg]
 #include "Growth.h"
 #include "Machine.h"
+#include "DemoPrograms.h"
 #include "Runner.h"
 #include "Sample.h"
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
     }
     try
     {
-        for (const std::string program : PROGRAMS)
+        for (const std::string program : DEMO_PROGRAMS)
         {
             Series series[VARIANT_COUNT];
             for (int run = 0; run < runs; ++run)

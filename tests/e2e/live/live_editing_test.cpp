@@ -1,5 +1,6 @@
 // Editing live: what is saved while Tiskavar runs shows in its window without a restart, and what is
 // broken is said on standard error and in the window until it is mended.
+#include "DemoPrograms.h"
 #include "ProgramTest.h"
 
 #include "ImageFiles.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -305,6 +307,7 @@ TEST_P(EveryProgram, ShowsTheMaterialThatTheSelectionFileNamesOnceSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
-                         ::testing::Values("Dunmirel", "Halvexa", "Brelloq", "Tiskavar"),
+                         ::testing::ValuesIn(std::vector<std::string>(std::begin(DEMO_PROGRAMS),
+                                                                      std::end(DEMO_PROGRAMS))),
                          [](const auto& info) { return info.param; });
 } // namespace
