@@ -271,6 +271,9 @@ void BaseApplication::createFrameListener()
     mSceneMgr->addRenderQueueListener(mSolidOverlay.get());
     mOverlayCache = std::make_unique<OverlayCache>(*mWindow, *mSceneMgr, *mOverlaySystem);
     mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get());
+    // The overlay first, which takes what falls on its widgets; then the move that brings the pointer back
+    // into the window, which measures from where it left; the camera last.
+    mInputChain = InputChain({mTrayMgr, mPointerEntry.get(), mCameraMan});
 
     mRoot->addFrameListener(this);
 }

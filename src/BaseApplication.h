@@ -7,6 +7,7 @@
 #include <OgreTrays.h>
 #include <OgreWindowEventUtilities.h>
 
+#include "Input/InputChain.h"
 #include "Live/LiveEditing.h"
 #include "Overlay/CameraRows.h"
 #include "Overlay/Notices.h"
@@ -124,4 +125,5 @@ private:
     void releaseHeldKeys();
 
     CameraRows mCameraRows;
+    InputChain mInputChain;
 };
