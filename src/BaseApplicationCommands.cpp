@@ -31,13 +31,13 @@ bool BaseApplication::keyPressed(const OIS::KeyEvent& arg)
         }
     }
     // Command keys fly the camera too, as every other key does.
-    mInputChain.keyPressed(InputBridge::toKeyboardEvent(arg, OgreBites::KEYDOWN));
+    mServices.input().keyPressed(InputBridge::toKeyboardEvent(arg, OgreBites::KEYDOWN));
     return true;
 }
 
 bool BaseApplication::keyReleased(const OIS::KeyEvent& arg)
 {
-    mInputChain.keyReleased(InputBridge::toKeyboardEvent(arg, OgreBites::KEYUP));
+    mServices.input().keyReleased(InputBridge::toKeyboardEvent(arg, OgreBites::KEYUP));
     return true;
 }
 
@@ -45,19 +45,19 @@ bool BaseApplication::mouseMoved(const OIS::MouseEvent& arg)
 {
     // The input library reports the wheel as a third axis of the motion.
     const OgreBites::MouseWheelEvent wheel = InputBridge::toWheelEvent(arg);
-    mInputChain.mouseMoved(InputBridge::toMotionEvent(arg), arg.state.Z.rel != 0 ? &wheel : nullptr);
+    mServices.input().mouseMoved(InputBridge::toMotionEvent(arg), arg.state.Z.rel != 0 ? &wheel : nullptr);
     return true;
 }
 
 bool BaseApplication::mousePressed(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
 {
-    mInputChain.mousePressed(InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONDOWN));
+    mServices.input().mousePressed(InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONDOWN));
     return true;
 }
 
 bool BaseApplication::mouseReleased(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
 {
-    mInputChain.mouseReleased(InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONUP));
+    mServices.input().mouseReleased(InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONUP));
     return true;
 }
 

@@ -11,8 +11,7 @@ bool BaseApplication::frameRenderingQueued(const Ogre::FrameEvent& evt)
     if (mShutDown)
         return false;
 
-    if (mLiveEditing)
-        mLiveEditing->update();
+    mServices.update();
     mKeyboard->capture();
     mMouse->capture();
 
@@ -28,7 +27,8 @@ bool BaseApplication::frameRenderingQueued(const Ogre::FrameEvent& evt)
 
 void BaseApplication::refreshCameraRows()
 {
-    const auto& rows = mCameraRows.changed(mCamera->getDerivedPosition(), mCamera->getDerivedOrientation());
+    const auto& rows =
+        mServices.cameraRows().changed(mCamera->getDerivedPosition(), mCamera->getDerivedOrientation());
     if (rows.empty())
         return;
     // One write for all rows: the panel rebuilds its whole text on each.
