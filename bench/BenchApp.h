@@ -2,8 +2,6 @@
 
 #include "FrameMeter.h"
 
-#include <OgreWindowEventUtilities.h>
-
 #include <cstdlib>
 #include <cstring>
 
@@ -21,7 +19,6 @@ protected:
         if (!this->mRoot->restoreConfig())
             return false;
         this->mWindow = this->mRoot->initialise(true, "TutorialApplication Render Window", Ogre::BLANKSTRING);
-        OgreBites::WindowEventUtilities::_addRenderWindow(this->mWindow);
         return true;
     }
 

@@ -2,24 +2,24 @@
 // window's pixels and against the head's triangles; the program drawn solid, its bare loop dashed.
 #include "Growth.h"
 
+#include "DemoPrograms.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
 namespace
 {
 const int PANEL_WIDTH = 420, PANEL_HEIGHT = 300, MARGIN = 55, TOP = 40;
-// One colour per program, the same in both panels.
+// One colour per program, by its place in the list of programs, the same in both panels.
 const char* colourOf(const std::string& program)
 {
-    static const std::pair<const char*, const char*> COLOURS[] = {
-        {"Dunmirel", "#c0392b"}, {"Halvexa", "#2471a3"}, {"Brelloq", "#1e8449"}, {"Tiskavar", "#7d3c98"}};
-    for (const auto& [name, colour] : COLOURS)
-        if (program == name)
-            return colour;
-    return "black";
+    static const char* const COLOURS[] = {"#c0392b", "#2471a3", "#1e8449", "#7d3c98", "#b9770e", "#117a65"};
+    const auto at = std::find(std::begin(DEMO_PROGRAMS), std::end(DEMO_PROGRAMS), program);
+    return COLOURS[std::size_t(at - std::begin(DEMO_PROGRAMS)) % std::size(COLOURS)];
 }
 
 struct Panel

@@ -1,5 +1,6 @@
 #include "Growth.h"
 
+#include "DemoPrograms.h"
 #include "Runner.h"
 
 #include <filesystem>
@@ -95,7 +96,7 @@ void printLine(const GrowthLine& line, std::ostream& out)
 GrowthResults measureGrowth(int runs)
 {
     GrowthResults results;
-    for (const std::string program : PROGRAMS)
+    for (const std::string program : DEMO_PROGRAMS)
         results.bySize.push_back(bySize(program, runs));
     results.byTriangles = byTriangles(runs);
     return results;

@@ -16,9 +16,6 @@ struct Variant
     const char* overlay;          // BENCH_OVERLAY, or null
 };
 
-// Every program, in the order of the tables.
-const char* const PROGRAMS[] = {"Dunmirel", "Halvexa", "Brelloq", "Tiskavar"};
-
 const Variant PROGRAM_VARIANT{"program", "Bench", nullptr};
 const Variant OVERLAY_OFF_VARIANT{"overlay off", "Bench", "off"};
 const Variant BARE_VARIANT{"bare", "Bare", nullptr};

@@ -1,7 +1,7 @@
 // A program's framework and scene under the benchmark's schedule; the build names the scene class.
 #include DEMO_APP_HEADER
+#include "App/EntryPoint.h"
 #include "BenchApp.h"
-#include "EntryPoint.h"
 
 int main(int, char**)
 {

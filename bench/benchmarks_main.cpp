@@ -3,15 +3,16 @@
 // copy of the program's run folder, and prints the medians; then measures how the frame cost grows with
 // the window and the head's triangles, and draws that as a chart if given a file for it.
 // Usage: benchmarks [runs per variant, default 5] [chart.svg]
+#include "DemoPrograms.h"
 #include "Growth.h"
 #include "Machine.h"
 #include "Runner.h"
 #include "Sample.h"
 
 #include <cstdlib>
+#include <exception>
 #include <iomanip>
 #include <iostream>
-#include <exception>
 
 namespace
 {
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
     }
     try
     {
-        for (const std::string program : PROGRAMS)
+        for (const std::string program : DEMO_PROGRAMS)
         {
             Series series[VARIANT_COUNT];
             for (int run = 0; run < runs; ++run)

@@ -3,6 +3,8 @@ set -euo pipefail
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT_DIR/build}
+# The programs, from the build's one list of them.
+read -ra PROGRAMS <<< "$(sed -n 's/^set(DEMO_PROGRAMS \(.*\))$/\1/p' "$ROOT_DIR/cmake/Programs.cmake")"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -2,14 +2,9 @@
 
 #include "Desktop/DesktopIdentity.h"
 #include "Desktop/InputOptions.h"
-#include "Desktop/PointerEntry.h"
-#include "Log/EngineLog.h"
 #include "Log/SafeText.h"
-#include "Overlay/OverlayCache.h"
-#include "Overlay/SolidOverlay.h"
 #include "Resources/MediaLocations.h"
 #include "Resources/ResourceLocationCheck.h"
-#include "Resources/ResourceReading.h"
 #include "Settings/SettingsDialog.h"
 #include "Settings/SettingsFile.h"
 #include "Settings/VideoMode.h"
@@ -20,20 +15,6 @@ namespace
 {
 const char* const WINDOW_TITLE = "TutorialApplication Render Window";
 const char* const SETTINGS_FILE = "ogre.cfg";
-
-// The root's constructor unloads the plug-ins it has loaded when one of them fails to start (the render
-// system without an X display, for one) while that plug-in's exception is still on its way: the
-// exception's type name, file name and destructor then lie in unmapped memory, and reporting or even
-// discarding it crashes. Loaded after construction, the plug-ins stay loaded until the root is deleted,
-// which is after the entry function has reported the failure. The root's loader is protected; this
-// names it for a call on the root itself (the root has no virtual destructor to allow a subclass).
-struct PluginLoading : Ogre::Root
-{
-    using Ogre::Root::loadPlugins;
-};
-
-// The resource group of resources.cfg that holds the overlay's media.
-const char* const OVERLAY_GROUP = "Overlay";
 
 // The folders of the programs' own media, which a user's locations take precedence over.
 const std::vector<std::string> SHIPPED_MEDIA = Ogre::StringUtil::split(DEMO_SHIPPED_MEDIA, "|");
@@ -46,27 +27,17 @@ BaseApplication::BaseApplication()
     : mRoot(nullptr), mCamera(nullptr), mSceneMgr(nullptr), mWindow(nullptr),
       mResourcesCfg(Ogre::BLANKSTRING), mPluginsCfg(Ogre::BLANKSTRING), mTrayMgr(nullptr),
       mCameraMan(nullptr), mDetailsPanel(nullptr), mShutDown(false), mInputManager(nullptr), mMouse(nullptr),
-      mKeyboard(nullptr), msCameraName("PlayerCam"), mOverlaySystem(nullptr)
+      mKeyboard(nullptr), msCameraName("PlayerCam")
 {
 }
 
+// The input and the listening to the window are the application's own; the services go after them, in
+// the reverse order of their making.
 BaseApplication::~BaseApplication()
 {
-    // It draws into the window with the engine's textures, which the root takes down.
-    mOverlayCache.reset();
-    mNotices.attach(nullptr, nullptr);
-    delete mTrayMgr;
-    delete mCameraMan;
     if (mWindow)
-    {
         OgreBites::WindowEventUtilities::removeWindowEventListener(mWindow, this);
-        OgreBites::WindowEventUtilities::_removeRenderWindow(mWindow);
-    }
     windowClosed(mWindow);
-    // The overlay system holds overlay resources that must go before the root shuts the engine down.
-    delete mOverlaySystem;
-    mLiveEditing.reset();
-    delete mRoot;
 }
 
 void BaseApplication::go()
@@ -90,23 +61,25 @@ void BaseApplication::go()
 
 bool BaseApplication::setup()
 {
-    mLog = std::make_unique<EngineLog>("Ogre.log");
-    mRoot = new Ogre::Root(Ogre::BLANKSTRING, SETTINGS_FILE, "Ogre.log");
-    (mRoot->*&PluginLoading::loadPlugins)(mPluginsCfg);
-    mOverlaySystem = new Ogre::OverlaySystem();
-
+    mRoot = &mServices.startEngine(mPluginsCfg, SETTINGS_FILE);
     setupResources();
     if (!configure())
         return false;
+    mServices.joinDesktop(*mWindow);
     chooseSceneManager();
+    mServices.drawOverlays(*mSceneMgr);
     createCamera();
     createViewports();
-    loadOverlayResources();
+    mServices.loadOverlayMedia();
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(5);
+    mServices.followReading();
+    mServices.readScripts();
     createResourceListener();
     loadResources();
     createScene();
+    mServices.watchPointer(*mWindow);
     createFrameListener();
+    mServices.startFrameServices(*mWindow, *mSceneMgr, *mCamera, *mTrayMgr, *mCameraMan);
     return true;
 }
 
@@ -139,14 +112,12 @@ bool BaseApplication::configure()
     }
     mRoot->initialise(false);
     mWindow = openNamedWindow(*mRoot, WINDOW_TITLE);
-    OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
     return true;
 }
 
 void BaseApplication::chooseSceneManager()
 {
     mSceneMgr = mRoot->createSceneManager();
-    mSceneMgr->addRenderQueueListener(mOverlaySystem);
 }
 
 void BaseApplication::createCamera()
@@ -158,7 +129,7 @@ void BaseApplication::createCamera()
     cameraNode->setPosition(0, 0, 80);
     cameraNode->lookAt(Ogre::Vector3(0, 0, -300), Ogre::Node::TS_WORLD);
     mCamera->setNearClipDistance(5);
-    mCameraMan = new OgreBites::CameraMan(cameraNode);
+    mCameraMan = mServices.makeCameraMan(*cameraNode);
 }
 
 void BaseApplication::createViewports()
@@ -180,39 +151,19 @@ void BaseApplication::setupResources()
         groups.addResourceLocation(location.path, location.type, location.group, false);
         searchOrder.push_back(Ogre::ArchiveManager::getSingleton().load(location.path, location.type, true));
     }
-    mPrecedence = std::make_unique<MediaPrecedence>(searchOrder);
-    for (const std::string& line : mPrecedence->report())
-        std::cerr << safeText(line) << std::endl;
+    mServices.rankMedia(searchOrder);
 }
 
-// The engine's message for a file it cannot read names neither the file nor where it came from.
-void BaseApplication::createResourceListener()
-{
-    mReading = std::make_unique<ResourceReading>(mPrecedence.get());
-    Ogre::ResourceGroupManager::getSingleton().setLoadingListener(mReading.get());
-}
+void BaseApplication::createResourceListener() {}
 
 std::string BaseApplication::unfinishedReading() const
 {
-    return mReading ? mReading->unfinished() : std::string();
+    return mServices.unfinishedReading();
 }
 
 void BaseApplication::loadResources()
 {
-    mScripts = std::make_unique<live::ScriptReader>(mLog.get());
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
-}
-
-// The overlay draws its textures one texel to one pixel, so they need no mipmaps, and making them costs a
-// software rasterizer most of the start-up. A texture's mipmap count is fixed when a script first names
-// it, which is when its group is initialised: hence before the scene's default is set.
-void BaseApplication::loadOverlayResources()
-{
-    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    if (!groups.resourceGroupExists(OVERLAY_GROUP))
-        return;
-    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(0);
-    groups.initialiseResourceGroup(OVERLAY_GROUP);
 }
 
 void BaseApplication::destroyScene() {}
@@ -224,9 +175,6 @@ void BaseApplication::createFrameListener()
     size_t windowHnd = 0;
     mWindow->getCustomAttribute("WINDOW", &windowHnd);
     OIS::ParamList pl = inputParameters(windowHnd, mWindow->isFullScreen());
-    // Listening before the input library does, so that no crossing it hears can have gone unheard here.
-    if (!mWindow->isFullScreen())
-        mPointerEntry = std::make_unique<PointerEntry>(*mWindow);
     mInputManager = OIS::InputManager::createInputSystem(pl);
     mKeyboard = static_cast<OIS::Keyboard*>(mInputManager->createInputObject(OIS::OISKeyboard, true, ""));
     mMouse = static_cast<OIS::Mouse*>(mInputManager->createInputObject(OIS::OISMouse, true, ""));
@@ -236,7 +184,7 @@ void BaseApplication::createFrameListener()
     windowResized(mWindow);
     OgreBites::WindowEventUtilities::addWindowEventListener(mWindow, this);
 
-    mTrayMgr = new OgreBites::TrayManager("InterfaceName", mWindow, this);
+    mTrayMgr = mServices.makeTrays("InterfaceName", *mWindow, this);
     mTrayMgr->showFrameStats(OgreBites::TL_BOTTOMLEFT, -1);
     mTrayMgr->showLogo(OgreBites::TL_BOTTOMRIGHT, -1);
     mTrayMgr->hideCursor();
@@ -244,11 +192,6 @@ void BaseApplication::createFrameListener()
     mDetailsPanel->setParamValue(9, "Bilinear");
     mDetailsPanel->setParamValue(10, "Solid");
     mDetailsPanel->hide();
-    mNotices.attach(mTrayMgr, mWindow);
-    mSolidOverlay = std::make_unique<SolidOverlay>(mCamera);
-    mSceneMgr->addRenderQueueListener(mSolidOverlay.get());
-    mOverlayCache = std::make_unique<OverlayCache>(*mWindow, *mSceneMgr, *mOverlaySystem);
-    mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get(), *mScripts);
 
     mRoot->addFrameListener(this);
 }

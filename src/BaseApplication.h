@@ -3,26 +3,17 @@
 #include <OIS.h>
 #include <Ogre.h>
 #include <OgreCameraMan.h>
-#include <OgreOverlaySystem.h>
 #include <OgreTrays.h>
 #include <OgreWindowEventUtilities.h>
 
-#include "Live/LiveEditing.h"
-#include "Overlay/CameraRows.h"
-#include "Overlay/Notices.h"
+#include "Services/FrameworkServices.h"
 
-#include <memory>
 #include <string>
-
-class EngineLog;
-class MediaPrecedence;
-class ResourceReading;
-class OverlayCache;
-class SolidOverlay;
-class PointerEntry;
 
 // The application object of every program: go() runs the set-up steps in a fixed order, then the render
 // loop. A program derives one scene class and fills in createScene(); every other step has a default.
+// Around the steps, which a scene class may override, set-up makes the framework's services by steps of
+// its own, so that a scene class that overrides a step and calls the framework's keeps them all.
 class BaseApplication : public Ogre::FrameListener,
                         public OgreBites::WindowEventListener,
                         public OIS::KeyListener,
@@ -33,7 +24,7 @@ public:
     BaseApplication();
     virtual ~BaseApplication();
 
-    // It owns the engine and the input through plain pointers: a copy would release them twice.
+    // It owns the input through plain pointers: a copy would release it twice.
     BaseApplication(const BaseApplication&) = delete;
     BaseApplication& operator=(const BaseApplication&) = delete;
 
@@ -68,6 +59,8 @@ protected:
     void windowClosed(Ogre::RenderWindow* rw) override;
     void windowFocusChange(Ogre::RenderWindow* rw) override;
 
+    // The root, the trays and the camera man are the services' (mServices), which own them; the input
+    // system and its devices are released by windowClosed().
     Ogre::Root* mRoot;
     Ogre::Camera* mCamera;
     Ogre::SceneManager* mSceneMgr;
@@ -86,23 +79,6 @@ protected:
 
     std::string msCameraName;
 
-    // The engine's log must exist before the root so that it writes to "Ogre.log" only, and the overlay
-    // system before the resource groups are initialised so that the tray templates are parsed.
-    std::unique_ptr<EngineLog> mLog;
-    Ogre::OverlaySystem* mOverlaySystem;
-    std::unique_ptr<SolidOverlay> mSolidOverlay;
-    std::unique_ptr<OverlayCache> mOverlayCache;
-    // In a window only: the first move after the pointer comes back into it does not turn the camera.
-    std::unique_ptr<PointerEntry> mPointerEntry;
-    std::unique_ptr<MediaPrecedence> mPrecedence;
-    std::unique_ptr<ResourceReading> mReading;
-
-    // What is broken, said in the window until it is mended. The scripts' reader reads them from the
-    // start on.
-    Notices mNotices;
-    std::unique_ptr<live::ScriptReader> mScripts;
-    std::unique_ptr<live::LiveEditing> mLiveEditing;
-
 private:
     // A command key and the command it runs. Keys are tested in the table's order; the first match wins.
     struct KeyBinding
@@ -111,8 +87,6 @@ private:
         void (BaseApplication::*command)();
     };
     static const KeyBinding KEY_BINDINGS[];
-
-    void loadOverlayResources();
 
     void toggleAdvancedFrameStats();
     void requestShutDown();
@@ -124,5 +98,7 @@ private:
     void refreshCameraRows();
     void releaseHeldKeys();
 
-    CameraRows mCameraRows;
+    // The engine, which the root points into, the camera man and the trays among them; they go after the
+    // input and the window's listener, which the destructor releases first.
+    FrameworkServices mServices;
 };

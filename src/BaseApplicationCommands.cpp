@@ -1,10 +1,9 @@
-// The keyboard commands, and the hand-over of all other input to the overlay and the camera man.
+// The keyboard commands, and the hand-over of all input to the chain of its listeners.
 #include "BaseApplication.h"
 
-#include "Desktop/PointerEntry.h"
-#include "InputBridge.h"
+#include "App/RenderSettings.h"
+#include "Input/InputBridge.h"
 #include "Log/SafeText.h"
-#include "RenderSettings.h"
 
 #include <filesystem>
 #include <iostream>
@@ -33,45 +32,33 @@ bool BaseApplication::keyPressed(const OIS::KeyEvent& arg)
         }
     }
     // Command keys fly the camera too, as every other key does.
-    mCameraMan->keyPressed(InputBridge::toKeyboardEvent(arg, OgreBites::KEYDOWN));
+    mServices.input().keyPressed(InputBridge::toKeyboardEvent(arg, OgreBites::KEYDOWN));
     return true;
 }
 
 bool BaseApplication::keyReleased(const OIS::KeyEvent& arg)
 {
-    mCameraMan->keyReleased(InputBridge::toKeyboardEvent(arg, OgreBites::KEYUP));
+    mServices.input().keyReleased(InputBridge::toKeyboardEvent(arg, OgreBites::KEYUP));
     return true;
 }
 
 bool BaseApplication::mouseMoved(const OIS::MouseEvent& arg)
 {
-    const OgreBites::MouseMotionEvent motion = InputBridge::toMotionEvent(arg);
-    if (mTrayMgr->mouseMoved(motion))
-        return true;
-    // The move that brings the pointer back into the window measures from where it left.
-    if (mPointerEntry && mPointerEntry->entered())
-        return true;
-    mCameraMan->mouseMoved(motion);
     // The input library reports the wheel as a third axis of the motion.
-    if (arg.state.Z.rel != 0)
-        mCameraMan->mouseWheelRolled(InputBridge::toWheelEvent(arg));
+    const OgreBites::MouseWheelEvent wheel = InputBridge::toWheelEvent(arg);
+    mServices.input().mouseMoved(InputBridge::toMotionEvent(arg), arg.state.Z.rel != 0 ? &wheel : nullptr);
     return true;
 }
 
 bool BaseApplication::mousePressed(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
 {
-    const OgreBites::MouseButtonEvent button =
-        InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONDOWN);
-    if (!mTrayMgr->mousePressed(button))
-        mCameraMan->mousePressed(button);
+    mServices.input().mousePressed(InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONDOWN));
     return true;
 }
 
 bool BaseApplication::mouseReleased(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
 {
-    const OgreBites::MouseButtonEvent button = InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONUP);
-    if (!mTrayMgr->mouseReleased(button))
-        mCameraMan->mouseReleased(button);
+    mServices.input().mouseReleased(InputBridge::toButtonEvent(arg, id, OgreBites::MOUSEBUTTONUP));
     return true;
 }
 

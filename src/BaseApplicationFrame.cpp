@@ -1,7 +1,7 @@
 // What runs every frame and on window events.
 #include "BaseApplication.h"
 
-#include "CameraSteps.h"
+#include "App/CameraSteps.h"
 
 bool BaseApplication::frameRenderingQueued(const Ogre::FrameEvent& evt)
 {
@@ -11,8 +11,7 @@ bool BaseApplication::frameRenderingQueued(const Ogre::FrameEvent& evt)
     if (mShutDown)
         return false;
 
-    if (mLiveEditing)
-        mLiveEditing->update();
+    mServices.update();
     mKeyboard->capture();
     mMouse->capture();
 
@@ -28,7 +27,8 @@ bool BaseApplication::frameRenderingQueued(const Ogre::FrameEvent& evt)
 
 void BaseApplication::refreshCameraRows()
 {
-    const auto& rows = mCameraRows.changed(mCamera->getDerivedPosition(), mCamera->getDerivedOrientation());
+    const auto& rows =
+        mServices.cameraRows().changed(mCamera->getDerivedPosition(), mCamera->getDerivedOrientation());
     if (rows.empty())
         return;
     // One write for all rows: the panel rebuilds its whole text on each.
@@ -40,6 +40,7 @@ void BaseApplication::refreshCameraRows()
 
 void BaseApplication::windowResized(Ogre::RenderWindow* rw)
 {
+    mServices.windowResized();
     // Input is gone once the window has closed.
     if (!mMouse)
         return;
@@ -51,7 +52,6 @@ void BaseApplication::windowResized(Ogre::RenderWindow* rw)
     const OIS::MouseState& ms = mMouse->getMouseState();
     ms.width = width;
     ms.height = height;
-    mNotices.windowResized();
 }
 
 void BaseApplication::windowClosed(Ogre::RenderWindow* rw)

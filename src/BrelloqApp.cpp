@@ -1,7 +1,7 @@
 #include "BrelloqApp.h"
 
-#include "GroundPlaneMesh.h"
-#include "LightPlacement.h"
+#include "Scene/GroundPlaneMesh.h"
+#include "Scene/LightPlacement.h"
 #include "Utils/MatReader.h"
 
 BrelloqApp::BrelloqApp() {}

@@ -1,6 +1,6 @@
 #include "DunmirelApp.h"
 
-#include "GroundPlaneMesh.h"
+#include "Scene/GroundPlaneMesh.h"
 #include "Utils/MatReader.h"
 #include "Utils/NodeFactory.h"
 

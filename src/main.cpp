@@ -1,6 +1,6 @@
 // The entry function of every program; the build names the scene class.
 #include DEMO_APP_HEADER
-#include "EntryPoint.h"
+#include "App/EntryPoint.h"
 
 int main(int, char**)
 {

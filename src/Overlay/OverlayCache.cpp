@@ -19,8 +19,6 @@
 // texture laid on the window is a plain one, filled from the canvases when the overlay changed.
 namespace
 {
-const Ogre::String& GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
-
 bool fits(const Ogre::TexturePtr& texture, const PixelRect& area)
 {
     return texture && int(texture->getWidth()) == area.width() && int(texture->getHeight()) == area.height();
@@ -34,8 +32,8 @@ void release(const Ogre::TexturePtr& texture)
 
 Ogre::TexturePtr createTexture(const Ogre::String& name, int width, int height, int usage)
 {
-    return Ogre::TextureManager::getSingleton().createManual(name, GROUP, Ogre::TEX_TYPE_2D, width, height, 0,
-                                                             Ogre::PF_A8R8G8B8, usage);
+    return Ogre::TextureManager::getSingleton().createManual(name, Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D,
+                                                             width, height, 0, Ogre::PF_A8R8G8B8, usage);
 }
 } // namespace
 

@@ -10,11 +10,11 @@ class MediaPrecedence;
 // Knows which resource file the engine is reading and from which location, until the resource has
 // loaded: the engine's own failure messages for a file that is there but cannot be read (a page saved
 // under a mesh's name, a truncated file) name neither. A file that several locations hold is read from
-// the one that `precedence` gives.
+// the one that the precedence gives, once there is one.
 class ResourceReading : public Ogre::ResourceLoadingListener, private Ogre::Resource::Listener
 {
 public:
-    explicit ResourceReading(const MediaPrecedence* precedence) : mPrecedence(precedence) {}
+    void setPrecedence(const MediaPrecedence* precedence) { mPrecedence = precedence; }
 
     // "<file>" from <location>, of the resource whose reading has begun and not finished; empty if none.
     std::string unfinished() const;
@@ -27,7 +27,7 @@ public:
 private:
     void loadingComplete(Ogre::Resource* resource) override;
 
-    const MediaPrecedence* mPrecedence;
+    const MediaPrecedence* mPrecedence = nullptr;
     Ogre::Resource* mResource = nullptr;
     std::string mFile;
     std::string mLocation;

@@ -1,7 +1,7 @@
 #include "NodeFactory.h"
 
 #include "InitCheck.h"
-#include "LightPlacement.h"
+#include "Scene/LightPlacement.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>

@@ -9,7 +9,14 @@
 namespace fs = std::filesystem;
 using namespace e2e;
 
-ProgramTest::ProgramTest(const std::string& program) : run(fs::path(E2E_RUN_DIR) / program, program) {}
+ProgramTest::ProgramTest(const std::string& program) : ProgramTest(fs::path(E2E_RUN_DIR) / program, program)
+{
+}
+
+ProgramTest::ProgramTest(const fs::path& runDirectory, const std::string& program)
+    : run(runDirectory, program)
+{
+}
 
 void ProgramTest::TearDown()
 {

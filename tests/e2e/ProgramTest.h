@@ -5,6 +5,7 @@
 
 #include "DemoRun.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ class ProgramTest : public ::testing::Test
 {
 protected:
     explicit ProgramTest(const std::string& program);
+    // A program of the tests' own, from its run folder `runDirectory`.
+    ProgramTest(const std::filesystem::path& runDirectory, const std::string& program);
     void TearDown() override;
 
     // Puts the tests' own materials into the run folder's resource locations, in the folder TEST_MEDIA

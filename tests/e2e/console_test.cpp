@@ -1,5 +1,6 @@
 // What the programs say on the console and in the window: nothing at a normal start, a hint where a material
 // cannot show.
+#include "DemoPrograms.h"
 #include "ProgramTest.h"
 
 #include "Wait.h"
@@ -26,8 +27,7 @@ TEST_P(QuietStartTest, NormalStartSaysNothingOnStandardError)
     EXPECT_EQ(run.err(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, QuietStartTest,
-                         ::testing::Values("Dunmirel", "Halvexa", "Brelloq", "Tiskavar"),
+INSTANTIATE_TEST_SUITE_P(Programs, QuietStartTest, ::testing::ValuesIn(DEMO_PROGRAMS),
                          [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
 
 // Where a material cannot show, the hint on standard error is in the window too.

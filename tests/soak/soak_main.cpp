@@ -3,6 +3,7 @@
 // with Escape. Prints its resident memory as the session goes, from the first sample (taken after a
 // warm-up, once shaders are compiled and textures loaded) to the last. Exit status 0 when the program ran
 // the whole time, ended cleanly and its memory stayed flat.
+#include "DemoPrograms.h"
 #include "DemoRun.h"
 #include "RandomUser.h"
 #include "ResidentMemory.h"
@@ -77,7 +78,10 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
     {
-        std::cerr << "usage: " << argv[0] << " Dunmirel|Halvexa|Brelloq|Tiskavar [seconds] [seed]\n";
+        std::cerr << "usage: " << argv[0] << " ";
+        for (const char* program : DEMO_PROGRAMS)
+            std::cerr << (program == DEMO_PROGRAMS[0] ? "" : "|") << program;
+        std::cerr << " [seconds] [seed]\n";
         return 2;
     }
     const std::string program = argv[1];

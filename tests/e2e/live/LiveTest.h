@@ -38,6 +38,10 @@ class LiveTest : public ProgramTest
 {
 protected:
     explicit LiveTest(const std::string& program) : ProgramTest(program) {}
+    LiveTest(const std::filesystem::path& runDirectory, const std::string& program)
+        : ProgramTest(runDirectory, program)
+    {
+    }
 
     // The fixture's scripts and shaders in a resource location of the run folder, `material` selected.
     void useLiveMaterial(const std::string& material);

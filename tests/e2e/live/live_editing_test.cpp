@@ -1,9 +1,12 @@
 // Editing live: what is saved while Tiskavar runs shows in its window without a restart, and what is
 // broken is said on standard error and in the window until it is mended.
+#include "DemoPrograms.h"
 #include "LiveTest.h"
 
 #include "ImageFiles.h"
 #include "Wait.h"
+
+#include <X11/keysym.h>
 
 #include <filesystem>
 
@@ -241,6 +244,43 @@ TEST_P(EveryProgram, ShowsTheMaterialThatTheSelectionFileNamesOnceSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
-                         ::testing::Values("Dunmirel", "Halvexa", "Brelloq", "Tiskavar"),
+                         ::testing::ValuesIn(std::vector<std::string>(std::begin(DEMO_PROGRAMS),
+                                                                      std::end(DEMO_PROGRAMS))),
                          [](const auto& info) { return info.param; });
+
+// A scene class that overrides every step that a scene class may override keeps what the framework does
+// around them: the overlay, the keys, the camera's flight and editing live.
+class StepsOverriddenTest : public LiveTest
+{
+protected:
+    StepsOverriddenTest() : LiveTest(STEPS_RUN_DIR, "StepsOverridden") {}
+
+    // Whether anything is drawn in a region of the window.
+    bool drawnIn(Rect (*region)(const Image&))
+    {
+        const Image shot = run.capture();
+        return shot.crop(region(shot)).boundingBox(BLACK).has_value();
+    }
+};
+
+TEST_F(StepsOverriddenTest, KeepsTheOverlayTheKeysTheCameraAndEditingLive)
+{
+    useLiveMaterial("Live/Shader");
+    ASSERT_TRUE(startAccepted());
+    ASSERT_TRUE(shows(GREEN));
+    EXPECT_TRUE(drawnIn(regions::bottomLeft)) << "no frame statistics";
+    EXPECT_FALSE(drawnIn(regions::topRight));
+    run.pressKey(XK_g);
+    EXPECT_TRUE(drawnIn(regions::topRight)) << "G shows no panel";
+
+    // Away from the head, which then shrinks however long a frame takes.
+    const long near = captureScene(run).countNear(GREEN, TOLERANCE);
+    EXPECT_TRUE(
+        run.holdKeyUntil(XK_s, [&] { return captureScene(run).countNear(GREEN, TOLERANCE) < near / 2; }))
+        << "S does not fly the camera back";
+
+    writeFile(media() / "LiveColour.glsl", colourFunction("1.0, 0.0, 0.0"));
+    EXPECT_TRUE(shows(RED)) << "a saved shader does not show";
+    quit();
+}
 } // namespace

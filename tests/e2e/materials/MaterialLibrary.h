@@ -1,12 +1,14 @@
 #pragma once
 
+#include "DemoPrograms.h"
+
 #include <string>
 #include <vector>
 
 namespace materials
 {
 
-const char* const PROGRAMS[] = {"Tiskavar", "Halvexa", "Dunmirel", "Brelloq"};
+inline constexpr const auto& PROGRAMS = DEMO_PROGRAMS;
 
 // Every material of the library: those named "Demo/..." in the project's material scripts, so that a
 // material added there is tested without a word here.

@@ -1,4 +1,4 @@
-#include "RenderSettings.h"
+#include "App/RenderSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "InputBridge.h"
+#include "Input/InputBridge.h"
 
 namespace
 {

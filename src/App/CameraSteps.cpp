@@ -1,4 +1,4 @@
-#include "CameraSteps.h"
+#include "App/CameraSteps.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "EntryPoint.h"
+#include "App/EntryPoint.h"
 
 #include "Log/SafeText.h"
 
