@@ -3,6 +3,7 @@
 #include "Log/SafeText.h"
 #include "Overlay/MessageLines.h"
 
+#include <OgreFont.h>
 #include <OgreOverlayManager.h>
 #include <OgreRenderTarget.h>
 #include <OgreRoot.h>
@@ -28,6 +29,56 @@ std::string asOneLine(const std::string& message)
     std::string line = safeText(message);
     std::replace(line.begin(), line.end(), '\t', ' ');
     return line;
+}
+
+// The length of the UTF-8 sequence that `lead` starts; the text is well formed, being made safe.
+size_t sequenceLength(unsigned char lead)
+{
+    return lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+}
+
+Ogre::Font::CodePoint codePointAt(const std::string& text, size_t at, size_t length)
+{
+    static const unsigned char LEAD_BITS[] = {0, 0x7f, 0x1f, 0x0f, 0x07};
+    Ogre::Font::CodePoint point = static_cast<unsigned char>(text[at]) & LEAD_BITS[length];
+    for (size_t i = 1; i < length; ++i)
+        point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3f);
+    return point;
+}
+
+// A font that names no characters of its own is given printable ASCII when it is loaded, as the trays'
+// fonts are.
+const Ogre::Font::CodePointRangeList UNNAMED_FONT_RANGE{{33, 126}};
+
+bool hasGlyph(const Ogre::Font& font, Ogre::Font::CodePoint point)
+{
+    const Ogre::Font::CodePointRangeList& named = font.getCodePointRangeList();
+    for (const Ogre::Font::CodePointRange& range : named.empty() ? UNNAMED_FONT_RANGE : named)
+    {
+        if (point >= range.first && point <= range.second)
+            return true;
+    }
+    return false;
+}
+
+// The trays' font has glyphs for a few characters only (printable ASCII): any other would draw as
+// nothing, and be measured as wide as the font is high. It shows as "?", as a terminal shows a byte it
+// cannot draw.
+std::string drawable(const std::string& text, const Ogre::Font& font)
+{
+    std::string shown;
+    for (size_t at = 0; at < text.size();)
+    {
+        const size_t length =
+            std::min(sequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
+        const Ogre::Font::CodePoint point = codePointAt(text, at, length);
+        if (point == ' ' || hasGlyph(font, point))
+            shown.append(text, at, length);
+        else
+            shown += '?';
+        at += length;
+    }
+    return shown;
 }
 
 std::string textOfLines(const std::vector<std::string>& lines)
@@ -118,8 +169,10 @@ void Notices::place(Entry& entry)
     { return OgreBites::Widget::getCaptionWidth(Ogre::UTFString(text), caption); };
     const Ogre::Real room =
         std::max<Ogre::Real>(mWindow->getWidth() - 2 * mTrays->getWidgetPadding(), LABEL_MARGIN);
-    const std::vector<std::string> lines =
-        wrapping::problemLines(entry.problems, room - LABEL_MARGIN, measure);
+    std::vector<std::string> problems;
+    for (const std::string& problem : entry.problems)
+        problems.push_back(drawable(problem, *caption->getFont()));
+    const std::vector<std::string> lines = wrapping::problemLines(problems, room - LABEL_MARGIN, measure);
     Ogre::Real widest = 0;
     for (const std::string& line : lines)
         widest = std::max<Ogre::Real>(widest, measure(line));

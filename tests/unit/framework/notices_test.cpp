@@ -99,18 +99,19 @@ TEST_F(NoticeLabels, MessagesGivenBeforeTheOverlayShowOnceItIsAttached)
 }
 
 // The overlay's text throws on bytes that are no UTF-8: a name from a user's file must never reach it so.
-TEST_F(NoticeLabels, BytesThatAreNoUtf8ShowAsReplacementCharacters)
+// The trays' font draws printable ASCII only: another character would show as nothing at all.
+TEST_F(NoticeLabels, BytesThatAreNoUtf8AndCharactersWithoutAGlyphShowAsQuestionMarks)
 {
     const std::string replacement = "\xef\xbf\xbd";
     Notices notices;
     notices.attach(trays.get(), &window);
-    notices.show("material.txt", "no material named \"Demo/ToonRim\xc0\xaf\"");
+    notices.show("material.txt", "no material named \"A\xc3\xb1o/ToonRim\xc0\xaf\"");
     EXPECT_EQ(notices.message("material.txt"),
-              "no material named \"Demo/ToonRim" + replacement + replacement + "\"");
+              "no material named \"A\xc3\xb1o/ToonRim" + replacement + replacement + "\"");
     ASSERT_EQ(shown(), 1u);
     std::string caption = this->caption(0);
     std::replace(caption.begin(), caption.end(), '\n', ' ');
-    EXPECT_EQ(caption.rfind("no material named \"Demo/ToonRim" + replacement, 0), 0u) << caption;
+    EXPECT_EQ(caption, "no material named \"A?o/ToonRim??\"");
 }
 
 TEST_F(NoticeLabels, ALabelFitsItsTextAndNeverOutgrowsTheWindow)
