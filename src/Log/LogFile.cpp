@@ -67,13 +67,16 @@ LogFile::LogFile(const std::string& fileName) : mName(fileName)
     for (int run = 1; run <= MAX_RUNS_IN_ONE_FOLDER; ++run)
     {
         mName = nameOfRun(fileName, run);
-        // Not truncated on opening: the file may be another run's until its lock is ours.
-        const int fd = ::open(mName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        // Not truncated on opening: the file may be another run's until its lock is ours. Without waiting:
+        // a FIFO that nobody reads would hold the program here.
+        const int fd = ::open(mName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
         if (fd < 0)
         {
             lose(std::strerror(errno), "the engine's log of this run is lost");
             return;
         }
+        // Once open, written as any log: a pipe with a reader takes each line whole.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         if (ownRun(fd))
         {
             if (!emptied(fd))

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -54,6 +60,25 @@ TEST(EngineLog, ALogThatCannotBeWrittenIsSaidOnStandardError)
     std::filesystem::remove(path);
 
     EXPECT_EQ(err, "Cannot write " + path + ": Is a directory; the engine's log of this run is lost\n");
+}
+
+// A FIFO that nobody reads would hold the program at its start, waiting for a reader.
+TEST(EngineLog, ALogThatIsAFifoThatNobodyReadsIsSaidAndHoldsNothing)
+{
+    const std::string path = logFile("engine_log_fifo");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    ::testing::internal::CaptureStderr();
+    auto opened = std::async(std::launch::async, [&] { EngineLog log(path); });
+    const bool held = opened.wait_for(std::chrono::seconds(20)) == std::future_status::timeout;
+    if (held)
+        ::close(::open(path.c_str(), O_RDONLY | O_NONBLOCK));
+    opened.wait();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(held) << "opening the log waited for a reader";
+    EXPECT_EQ(err,
+              "Cannot write " + path + ": No such device or address; the engine's log of this run is lost\n");
 }
 
 // A full disk: the first line that cannot be written is said, once; the run goes on.
