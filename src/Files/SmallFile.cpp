@@ -98,3 +98,13 @@ std::string notAFile(const std::string& path, const SmallFile& file)
 {
     return path + " is " + file.kind + ", not a file";
 }
+
+std::string specialKindOf(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+        return {};
+    return kindOf(status.st_mode);
+}

@@ -37,3 +37,7 @@ SmallFile readSmallFile(const std::string& path, std::size_t limit, FilePart par
 
 // What says why such a file is not read: "material.txt is a FIFO, not a file".
 std::string notAFile(const std::string& path, const SmallFile& file);
+
+// What the file at `path` is where it is no regular file, a folder or missing ("a FIFO", "a socket"),
+// following links; empty otherwise. Opening such a file can wait for ever, or never end.
+std::string specialKindOf(const std::string& path);

@@ -1,5 +1,6 @@
 #include "LiveEditing.h"
 
+#include "Files/SmallFile.h"
 #include "Log/SafeText.h"
 
 #include <OgreArchive.h>
@@ -141,10 +142,18 @@ void LiveEditing::apply(const std::string& path)
     std::error_code unknown;
     if (!std::filesystem::exists(path, unknown))
         return;
-    const bool changed = mContents.changed(path);
     const SavedFile file = savedFile(path);
-    // What a user saves must never end the session: whatever the engine throws is said like any failure.
     const std::string cause = "saving " + path;
+    // The engine would wait for ever to read a FIFO, or read a device without end. The run folder's own
+    // files are read by the framework, which says so in its own words.
+    const std::string special = file.groups.empty() ? std::string() : specialKindOf(path);
+    if (!special.empty())
+    {
+        mProblems.report(cause, {{file.name, 0, special + ", not a file: ignored"}});
+        return;
+    }
+    const bool changed = mContents.changed(path);
+    // What a user saves must never end the session: whatever the engine throws is said like any failure.
     try
     {
         for (const ReloadKind& kind : reloadKinds())

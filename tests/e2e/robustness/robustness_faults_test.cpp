@@ -110,6 +110,26 @@ void materialFileSavedAsNoFile(DemoRun& run)
     fs::last_write_time(file, written);
 }
 
+// What is no file, saved into a watched location under the names of a script, a shader and a texture:
+// the engine would wait for ever to read a FIFO, and read a device without end.
+void mediaSavedAsNoFile(DemoRun& run)
+{
+    const fs::path media = run.folder().file("robust-media");
+    const std::pair<std::function<void()>, std::string> saves[] = {
+        {[&] { ASSERT_EQ(mkfifo((media / "Fifo.material").c_str(), 0644), 0); }, "Fifo.material: a FIFO"},
+        {[&] { ASSERT_EQ(mkfifo((media / "Fifo.glsl").c_str(), 0644), 0); }, "Fifo.glsl: a FIFO"},
+        {[&] { fs::create_symlink("/dev/zero", media / "Zero.png"); }, "Zero.png: a character device"},
+    };
+    for (const auto& [save, said] : saves)
+    {
+        save();
+        EXPECT_TRUE(waitUntil([&] { return contains(run.err(), said + ", not a file: ignored\n"); },
+                              run.timeouts().frames))
+            << "not said: " << said;
+        EXPECT_TRUE(run.waitFrames(5)) << "no frames after " << said;
+    }
+}
+
 void killServer(DemoRun& run)
 {
     run.killServer();
@@ -139,6 +159,10 @@ const Row FAULT_ROWS[] = {
     Row("F5WhileATextureIsHalfWritten").edit(reloadableTexture).during(reloadWhileHalfWritten),
     Row("PrintScreenTwiceInOneSecond").during(printScreenTwice),
     Row("MaterialFileSavedAsNoFileUnderAMemoryLimit").underAMemoryLimit().during(materialFileSavedAsNoFile),
+    Row("MediaSavedAsNoFileUnderAMemoryLimit")
+        .underAMemoryLimit()
+        .edit(addSuiteMedia)
+        .during(mediaSavedAsNoFile),
 };
 INSTANTIATE_TEST_SUITE_P(Fault, RobustnessTest, ::testing::ValuesIn(FAULT_ROWS), rowName);
 } // namespace
