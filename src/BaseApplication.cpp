@@ -104,6 +104,7 @@ bool BaseApplication::setup()
     loadOverlayResources();
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(5);
     createResourceListener();
+    mStartProblems = std::make_unique<live::StartProblems>(mLog.get());
     loadResources();
     createScene();
     createFrameListener();
@@ -247,7 +248,8 @@ void BaseApplication::createFrameListener()
     mSolidOverlay = std::make_unique<SolidOverlay>(mCamera);
     mSceneMgr->addRenderQueueListener(mSolidOverlay.get());
     mOverlayCache = std::make_unique<OverlayCache>(*mWindow, *mSceneMgr, *mOverlaySystem);
-    mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get());
+    mLiveEditing = std::make_unique<live::LiveEditing>(*mSceneMgr, mNotices, mLog.get(), *mStartProblems);
+    mStartProblems.reset();
 
     mRoot->addFrameListener(this);
 }

@@ -97,8 +97,10 @@ protected:
     std::unique_ptr<MediaPrecedence> mPrecedence;
     std::unique_ptr<ResourceReading> mReading;
 
-    // What is broken, said in the window until it is mended.
+    // What is broken, said in the window until it is mended; what is broken at start is gathered
+    // while the resources load, for live editing to say.
     Notices mNotices;
+    std::unique_ptr<live::StartProblems> mStartProblems;
     std::unique_ptr<live::LiveEditing> mLiveEditing;
 
 private:

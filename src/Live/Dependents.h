@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Includes.h"
+
 #include <OgreGpuProgram.h>
 #include <OgreMaterial.h>
 #include <OgreTexture.h>
@@ -11,12 +13,37 @@
 // or a program gives it).
 namespace live
 {
+// Reads a file as the engine does for a resource of `group`.
+ReadFile sourceReader(const std::string& group);
+
 // A material script or a program script: the engine defines materials and programs from it.
 bool isScript(const std::string& file);
 
 // The programs built so far (loaded, or failed to compile) whose source is `file` or pulls it in with
 // #include, directly or through other included files. Sources are read only here, once a file changed.
 std::vector<Ogre::GpuProgramPtr> programsFrom(const std::string& file);
+
+// All the programs built so far.
+std::vector<Ogre::GpuProgramPtr> builtPrograms();
+
+// A script, in the group that it was read in.
+struct Script
+{
+    std::string name;
+    std::string group;
+
+    bool operator==(const Script& other) const;
+};
+
+// The scripts that define `programs`, each once (a program made in code has none).
+std::vector<Script> scriptsDefining(const std::vector<Ogre::GpuProgramPtr>& programs);
+
+// The scripts that define `programs`, and those whose materials run a program that one of those defines,
+// at any remove: what reading the first again reads again.
+std::vector<Script> scriptsBuilding(const std::vector<Ogre::GpuProgramPtr>& programs);
+
+// The programs built so far that `scripts` define.
+std::vector<Ogre::GpuProgramPtr> programsBuiltBy(const std::vector<Script>& scripts);
 
 // The programs that a script defines in a group, by name.
 std::vector<std::string> programsDefinedBy(const std::string& script, const std::string& group);

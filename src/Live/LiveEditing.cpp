@@ -24,9 +24,10 @@ std::string folderPart(const std::string& path)
 }
 } // namespace
 
-LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log)
+LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, StartProblems& start)
     : mProblems(notices), mSelection(SELECTION_FILE), mContext{scene, log, mProblems, mScripts, mSelection}
 {
+    start.handOver(mContext);
     watchLocations();
     watchRunFolder();
     mSelection.start(scene, mProblems);

@@ -6,6 +6,7 @@
 #include "Problems.h"
 #include "ReloadKinds.h"
 #include "ScriptReload.h"
+#include "StartProblems.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ namespace live
 class LiveEditing
 {
 public:
-    LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log);
+    // Says first what was wrong at start.
+    LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, StartProblems& start);
 
     // Called once per frame: with nothing changed on disk it reads nothing and allocates nothing.
     void update();

@@ -108,13 +108,13 @@ void Problems::show(const std::string& key)
 EngineMessages::EngineMessages(EngineLog* log) : mLog(log)
 {
     if (mLog)
-        mLog->divert(&mLines);
+        mPrevious = mLog->divert(&mLines);
 }
 
 EngineMessages::~EngineMessages()
 {
     if (mLog)
-        mLog->divert(nullptr);
+        mLog->divert(mPrevious);
 }
 
 std::string EngineMessages::firstWith(const std::string& text) const

@@ -55,8 +55,8 @@ private:
     std::vector<Found> mFound;
 };
 
-// The engine's errors and warnings while it lives, kept from standard error so that a reload can say
-// them in its own words.
+// The engine's errors and warnings while it lives, kept from standard error (and from any diversion
+// that it lives within) so that a reload can say them in its own words.
 class EngineMessages
 {
 public:
@@ -71,6 +71,7 @@ public:
 
 private:
     EngineLog* mLog;
+    std::vector<std::string>* mPrevious = nullptr;
     std::vector<std::string> mLines;
 };
 } // namespace live

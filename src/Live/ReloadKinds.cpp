@@ -18,6 +18,8 @@ bool anyFile(const std::string&)
 const std::vector<ReloadKind>& reloadKinds()
 {
     static const std::vector<ReloadKind> kinds{
+        // First, so that every other kind finds a file made since the start.
+        {nullptr, anyFile, indexNewFile},
         {SELECTION_FILE, nullptr, reloadSelection},
         // Material and program scripts (.material, .program).
         {nullptr, isScript, reloadScripts},

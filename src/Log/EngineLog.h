@@ -22,8 +22,14 @@ public:
     EngineLog& operator=(const EngineLog&) = delete;
 
     // While a sink is set, errors and warnings go into it instead of to standard error (the log file
-    // still gets them): whoever set it reports them in its own words. Null restores the echo.
-    void divert(std::vector<std::string>* sink) { mSink = sink; }
+    // still gets them): whoever set it reports them in its own words. Null restores the echo. Returns
+    // the sink it replaces, for a diversion within another to restore.
+    std::vector<std::string>* divert(std::vector<std::string>* sink)
+    {
+        std::vector<std::string>* previous = mSink;
+        mSink = sink;
+        return previous;
+    }
 
 private:
     void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel lml, bool maskDebug,

@@ -20,13 +20,14 @@ std::vector<std::string> reloadOneScript(const std::string& name, const std::str
     context.problems.report("script " + name + " in " + group, result.errors);
     if (result.errors.empty())
         Problems::logReloaded(name, "defined again in group " + group);
-    reportPrograms(result.programs, messages, context.problems);
+    reportPrograms(result.programs, context);
     return result.programs;
 }
+} // namespace
 
 // The materials of other scripts copied the default parameters of a program when they were read: the
 // scripts whose materials run a program defined again are read again too, each once.
-void reloadScript(const std::string& name, const std::string& group, ReloadContext& context)
+void reloadScriptAndDependents(const std::string& name, const std::string& group, ReloadContext& context)
 {
     using Script = std::pair<std::string, std::string>;
     std::vector<Script> toRead{{name, group}};
@@ -46,11 +47,10 @@ void reloadScript(const std::string& name, const std::string& group, ReloadConte
         }
     }
 }
-} // namespace
 
 void reloadScripts(const SavedFile& file, ReloadContext& context)
 {
     for (const std::string& group : file.groups)
-        reloadScript(file.name, group, context);
+        reloadScriptAndDependents(file.name, group, context);
 }
 } // namespace live
