@@ -60,9 +60,11 @@ void Problems::report(const std::string& cause, const std::vector<Problem>& foun
         if (contains(kept, problem))
             continue;
         kept.push_back(problem);
+        // Another cause may have found it: an included file's error, in each program that includes it.
+        const bool known = contains(before, problem) || contains(current(), problem);
         mFound.push_back({cause, problem});
         addKey(keys, shownUnder(mFound.back()));
-        if (!contains(before, problem))
+        if (!known)
             std::cerr << escapeControlBytes(problem.said()) << std::endl;
     }
     for (const std::string& key : keys)
@@ -94,7 +96,7 @@ void Problems::show(const std::string& key)
     std::vector<std::string> lines;
     for (const Found& f : mFound)
     {
-        if (shownUnder(f) == key)
+        if (shownUnder(f) == key && std::find(lines.begin(), lines.end(), f.problem.said()) == lines.end())
             lines.push_back(f.problem.said());
     }
     if (lines.empty())

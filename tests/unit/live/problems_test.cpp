@@ -28,6 +28,23 @@ TEST(Problems, EachIsSaidOnceWhenItAppearsAndAgainOnlyOnceItWasMended)
                                                       "Shiny.frag: line 3: syntax error\n");
 }
 
+TEST(Problems, OneThatTwoCausesFindIsSaidAndShownOnceAndStaysUntilBothAreMended)
+{
+    Notices notices;
+    Problems problems(notices);
+    const Problem included{"Common.glsl", 7, "`tme' undeclared"};
+
+    testing::internal::CaptureStderr();
+    problems.report("program Water", {included});
+    problems.report("program Sand", {included});
+    EXPECT_EQ(notices.message("Common.glsl"), included.said());
+    problems.report("program Water", {});
+    EXPECT_EQ(notices.message("Common.glsl"), included.said());
+    problems.report("program Sand", {});
+    EXPECT_EQ(notices.message("Common.glsl"), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), included.said() + "\n");
+}
+
 // A step: what a cause finds now, then the message that each file shows in the window ("" for none).
 struct Step
 {
