@@ -69,7 +69,7 @@ std::string compilerLog(const EngineMessages& messages, const std::string& name)
                                       : line.substr(words + NOT_SUPPORTED.size());
 }
 
-// A program of its own beside the original, with its settings, gone with the copy.
+// A program of its own beside the original, gone with the copy.
 class AsideCopy
 {
 public:
@@ -77,22 +77,27 @@ public:
         : mProgram(Ogre::HighLevelGpuProgramManager::getSingleton().createProgram(
               program.getName() + ASIDE_SUFFIX, program.getGroup(), program.getLanguage(), program.getType()))
     {
-        for (const Ogre::ParameterDef& setting : program.getParameters())
-        {
-            const auto* end = std::end(COMPILE_SETTINGS);
-            if (std::find(std::begin(COMPILE_SETTINGS), end, setting.name) != end)
-                mProgram->setParameter(setting.name, program.getParameter(setting.name));
-        }
     }
     ~AsideCopy() { Ogre::HighLevelGpuProgramManager::getSingleton().remove(mProgram); }
     AsideCopy(const AsideCopy&) = delete;
     AsideCopy& operator=(const AsideCopy&) = delete;
 
+    Ogre::HighLevelGpuProgram& operator*() const { return *mProgram; }
     Ogre::HighLevelGpuProgram* operator->() const { return mProgram.get(); }
 
 private:
     Ogre::HighLevelGpuProgramPtr mProgram;
 };
+
+void copySettings(const Ogre::GpuProgram& program, Ogre::HighLevelGpuProgram& copy)
+{
+    for (const Ogre::ParameterDef& setting : program.getParameters())
+    {
+        const auto* end = std::end(COMPILE_SETTINGS);
+        if (std::find(std::begin(COMPILE_SETTINGS), end, setting.name) != end)
+            copy.setParameter(setting.name, program.getParameter(setting.name));
+    }
+}
 
 Trial compiled(const Ogre::GpuProgram& program, const SplicedSource& source, EngineLog* log)
 {
@@ -101,6 +106,7 @@ Trial compiled(const Ogre::GpuProgram& program, const SplicedSource& source, Eng
     try
     {
         const AsideCopy copy(program);
+        copySettings(program, *copy);
         copy->setSource(source.text);
         copy->load();
         if (copy->hasCompileError() || !copy->isLoaded())
