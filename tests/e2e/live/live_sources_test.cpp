@@ -24,10 +24,6 @@ const int CHANNEL = 8;
 const long DIFFERING = 50;
 
 const char* const MEDIA = "sources-media";
-const char* const OCEAN = "Live/Ocean";
-const char* const FLOOR = "Live/Floor";
-// Written each time the sea's programs are built from their script.
-const char* const OCEAN_BUILT = "Reloaded Ocean.material";
 
 std::string readFile(const fs::path& file)
 {
@@ -168,12 +164,26 @@ const Break AT_START[] = {
      "swell.png: Cannot locate resource swell.png in resource group General."},
 };
 
+// Each program with a material of the fixture, and the script that defines it and its programs.
 class LiveSources : public ProgramTest
 {
 protected:
-    explicit LiveSources(const std::string& program) : ProgramTest(program) {}
+    LiveSources(const std::string& program, const std::string& material, const std::string& script)
+        : ProgramTest(program), mProgram(program), mMaterial(material), mScript(script)
+    {
+    }
 
     fs::path file(DemoRun& r, const std::string& name) { return r.folder().file(MEDIA) / name; }
+
+    // Starts the program on the fixture's files, whose first picture at rest is a fresh start's.
+    bool startFresh(Image& fresh)
+    {
+        useMedia(run, mMaterial);
+        if (!startAccepted())
+            return false;
+        fresh = restingPicture(run);
+        return true;
+    }
 
     // Applies the edits, after keeping what each file held, to mend it.
     void breakFiles(DemoRun& r, const std::vector<Edit>& edits)
@@ -245,7 +255,50 @@ protected:
         return waitUntil([&] { return noticeRows() == 0; }, run.timeouts().frames);
     }
 
-    size_t built() { return occurrences(run.folder().read("Ogre.log"), OCEAN_BUILT); }
+    // How often the script has built the programs again.
+    size_t built() { return occurrences(run.folder().read("Ogre.log"), "Reloaded " + mScript); }
+
+    // Broken while the program runs: the last picture that worked stays, and the break is said once.
+    void expectBrokenWhileRunning(const Break& b, const Image& fresh)
+    {
+        SCOPED_TRACE(b.name);
+        const size_t said = run.err().size();
+        const size_t builtBefore = built();
+        breakFiles(run, b.edits);
+        EXPECT_TRUE(saysOnError(b.says, said));
+        EXPECT_TRUE(noticeShown());
+        EXPECT_TRUE(run.waitFrames(3)) << "a broken shader ends the program";
+        EXPECT_TRUE(alike(scenePicture(run), fresh)) << "the last picture that worked does not stay";
+        EXPECT_EQ(run.err().substr(said), std::string(b.says) + "\n") << "not said once, in one line";
+        expectMended(fresh, builtBefore);
+    }
+
+    // Broken at start, in a run of its own: the engine's fallback shows, and the break is said once in
+    // the program's words; mended, the scene is what a fresh start shows.
+    void expectBrokenAtStart(const Break& b, const Image& fresh)
+    {
+        SCOPED_TRACE(b.name);
+        DemoRun broken(fs::path(E2E_RUN_DIR) / mProgram, mProgram);
+        useMedia(broken, mMaterial);
+        breakFiles(broken, b.edits);
+        broken.startAccepted();
+        const std::string said = std::string(b.says) + "\n";
+        EXPECT_TRUE(waitUntil([&] { return contains(broken.err(), b.says); }, broken.timeouts().frames));
+        EXPECT_TRUE(broken.waitFrames(3));
+        EXPECT_EQ(broken.err(), said) << "not said once, in the program's words";
+        EXPECT_GT(noticePixels(broken), 0);
+        EXPECT_FALSE(alike(restingPicture(broken), fresh)) << "the broken scene shows as a fresh start";
+
+        mend();
+        EXPECT_TRUE(waitUntil([&] { return alike(scenePicture(broken), fresh); }, broken.timeouts().frames))
+            << "the mended scene is not what a fresh start shows";
+        EXPECT_TRUE(waitUntil([&] { return noticePixels(broken) == 0; }, broken.timeouts().frames));
+        EXPECT_EQ(broken.err(), said) << "a mended file is said";
+        broken.pressKey(XK_Escape);
+        EXPECT_TRUE(broken.waitForExit().exitedWith(0));
+        if (HasFailure())
+            broken.folder().keep();
+    }
 
     // The scene as the files show it once mended, their messages gone and nothing more said.
     void expectMended(const Image& fresh, size_t builtBefore)
@@ -265,45 +318,36 @@ protected:
         EXPECT_TRUE(exitsWith(0));
     }
 
+    const std::string mProgram;
+    const std::string mMaterial;
+
 private:
+    const std::string mScript;
     std::map<fs::path, std::string> mKept;
 };
 
 class LiveSourcesOnTheSea : public LiveSources
 {
 protected:
-    LiveSourcesOnTheSea() : LiveSources("Brelloq") {}
+    LiveSourcesOnTheSea() : LiveSources("Brelloq", "Live/Ocean", "Ocean.material") {}
 };
 
 TEST_F(LiveSourcesOnTheSea, ABrokenShaderKeepsTheLastPictureAndIsSaidWhereItIsBroken)
 {
-    useMedia(run, OCEAN);
-    ASSERT_TRUE(startAccepted());
-    const Image fresh = restingPicture(run);
+    Image fresh;
+    ASSERT_TRUE(startFresh(fresh));
     ASSERT_EQ(run.err(), "");
 
     for (const Break& b : WHILE_RUNNING)
-    {
-        SCOPED_TRACE(b.name);
-        const size_t said = run.err().size();
-        const size_t builtBefore = built();
-        breakFiles(run, b.edits);
-        EXPECT_TRUE(saysOnError(b.says, said));
-        EXPECT_TRUE(noticeShown());
-        EXPECT_TRUE(run.waitFrames(3)) << "a broken shader ends the program";
-        EXPECT_TRUE(alike(scenePicture(run), fresh)) << "the last picture that worked does not stay";
-        EXPECT_EQ(run.err().substr(said), std::string(b.says) + "\n") << "not said once, in one line";
-        expectMended(fresh, builtBefore);
-    }
+        expectBrokenWhileRunning(b, fresh);
     quit();
 }
 
 // The sea's vertex and fragment shaders, broken together.
 TEST_F(LiveSourcesOnTheSea, TwoBrokenFilesEachKeepTheirMessageUntilTheyAreMendedInEitherOrder)
 {
-    useMedia(run, OCEAN);
-    ASSERT_TRUE(startAccepted());
-    const Image fresh = restingPicture(run);
+    Image fresh;
+    ASSERT_TRUE(startFresh(fresh));
 
     const Edit* orders[][2] = {{&SYNTAX_ERROR, &VERTEX_ERROR}, {&VERTEX_ERROR, &SYNTAX_ERROR}};
     for (const auto& order : orders)
@@ -331,7 +375,7 @@ TEST_F(LiveSourcesOnTheSea, TwoBrokenFilesEachKeepTheirMessageUntilTheyAreMended
 // saved after them.
 TEST_F(LiveSourcesOnTheSea, FilesMadeAfterTheStartAreFoundByAScriptSavedLater)
 {
-    useMedia(run, OCEAN);
+    useMedia(run, mMaterial);
     ASSERT_TRUE(startAccepted());
 
     const Rgb YELLOW{255, 255, 0};
@@ -370,69 +414,33 @@ TEST_F(LiveSourcesOnTheSea, FilesMadeAfterTheStartAreFoundByAScriptSavedLater)
 // fresh start shows: the parameters that a program which failed never had come from its scripts.
 TEST_F(LiveSourcesOnTheSea, BrokenAtStartShowsTheFallbackUntilMendedAndThenAFreshStartsPicture)
 {
-    const Image fresh = freshStart("Brelloq", OCEAN);
+    const Image fresh = freshStart(mProgram, mMaterial);
     for (const Break& b : AT_START)
-    {
-        SCOPED_TRACE(b.name);
-        DemoRun broken(fs::path(E2E_RUN_DIR) / "Brelloq", "Brelloq");
-        useMedia(broken, OCEAN);
-        breakFiles(broken, b.edits);
-        broken.startAccepted();
-        EXPECT_TRUE(waitUntil([&] { return contains(broken.err(), b.says); }, broken.timeouts().frames));
-        EXPECT_TRUE(broken.waitFrames(3));
-        EXPECT_EQ(broken.err(), std::string(b.says) + "\n") << "not said once, in our words";
-        EXPECT_GT(noticePixels(broken), 0);
-        EXPECT_FALSE(alike(restingPicture(broken), fresh)) << "the broken sea shows as a fresh start";
-
-        mend();
-        EXPECT_TRUE(waitUntil([&] { return alike(scenePicture(broken), fresh); }, broken.timeouts().frames))
-            << "the mended sea is not what a fresh start shows";
-        EXPECT_TRUE(waitUntil([&] { return noticePixels(broken) == 0; }, broken.timeouts().frames));
-        EXPECT_EQ(broken.err(), std::string(b.says) + "\n") << "a mended file is said";
-        broken.pressKey(XK_Escape);
-        EXPECT_TRUE(broken.waitForExit().exitedWith(0));
-        if (HasFailure())
-            broken.folder().keep();
-    }
+        expectBrokenAtStart(b, fresh);
 }
 
 class LiveSourcesOnTheFloor : public LiveSources
 {
 protected:
-    LiveSourcesOnTheFloor() : LiveSources("Dunmirel") {}
+    LiveSourcesOnTheFloor() : LiveSources("Dunmirel", "Live/Floor", "Floor.material") {}
 };
 
 // The floor's lighting under both lamps, broken while the program runs and mended, then broken at the
 // next start and mended.
 TEST_F(LiveSourcesOnTheFloor, ComesBackAsAFreshStartShowsItWithBothLights)
 {
-    useMedia(run, FLOOR);
-    ASSERT_TRUE(startAccepted());
-    const Image fresh = restingPicture(run);
-
-    breakFiles(run, {{"Lighting.glsl", "vec3 light = ambient.rgb;", "vec3 light = ambiant.rgb;"}});
-    EXPECT_TRUE(saysOnError("Lighting.glsl: line 10: `ambiant' undeclared\n", 0));
-    EXPECT_TRUE(run.waitFrames(3));
-    EXPECT_TRUE(alike(scenePicture(run), fresh)) << "the last picture that worked does not stay";
-    mend();
-    EXPECT_TRUE(waitUntil([&] { return contains(run.folder().read("Ogre.log"), "Reloaded Floor.frag"); },
-                          run.timeouts().frames));
-    EXPECT_TRUE(comesToShow(fresh));
-    EXPECT_TRUE(noticeGone());
+    Image fresh;
+    ASSERT_TRUE(startFresh(fresh));
+    expectBrokenWhileRunning(
+        {"an error in the lighting",
+         {{"Lighting.glsl", "vec3 light = ambient.rgb;", "vec3 light = ambiant.rgb;"}},
+         "Lighting.glsl: line 10: `ambiant' undeclared\nLighting.glsl: line 10: type mismatch"},
+        fresh);
     quit();
 
-    DemoRun broken(fs::path(E2E_RUN_DIR) / "Dunmirel", "Dunmirel");
-    useMedia(broken, FLOOR);
-    breakFiles(broken, {{"Floor.frag", nullptr, nullptr}});
-    broken.startAccepted();
-    const std::string said = "Floor.material: line 16: cannot find Floor.frag\n";
-    EXPECT_TRUE(waitUntil([&] { return broken.err() == said; }, broken.timeouts().frames)) << broken.err();
-    EXPECT_FALSE(alike(restingPicture(broken), fresh));
-    mend();
-    EXPECT_TRUE(waitUntil([&] { return alike(scenePicture(broken), fresh); }, broken.timeouts().frames))
-        << "the mended floor is not what a fresh start shows";
-    EXPECT_TRUE(waitUntil([&] { return noticePixels(broken) == 0; }, broken.timeouts().frames));
-    broken.pressKey(XK_Escape);
-    EXPECT_TRUE(broken.waitForExit().exitedWith(0));
+    expectBrokenAtStart({"a missing source",
+                         {{"Floor.frag", nullptr, nullptr}},
+                         "Floor.material: line 16: cannot find Floor.frag"},
+                        fresh);
 }
 } // namespace
