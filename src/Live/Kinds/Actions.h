@@ -19,7 +19,8 @@ void reloadScripts(const SavedFile& file, ReloadContext& context);
 // materials run a program it defines.
 void reloadScriptAndDependents(const std::string& name, const std::string& group, ReloadContext& context);
 
-// Compiles again the programs built from the file or from a source that includes it.
+// Compiles aside the programs built from the file or from a source that includes it, and when nothing
+// that works now would fail, builds them again from their scripts.
 void reloadSources(const SavedFile& file, ReloadContext& context);
 
 // Loads again the textures read from the file.
