@@ -75,6 +75,7 @@ bool BaseApplication::setup()
     mServices.followReading();
     mServices.readScripts();
     createResourceListener();
+    mServices.holdStartProblems();
     loadResources();
     createScene();
     mServices.watchPointer(*mWindow);

@@ -1,5 +1,7 @@
 #include "Dependents.h"
 
+#include "Includes.h"
+
 #include <OgreGpuProgramManager.h>
 #include <OgreHighLevelGpuProgramManager.h>
 #include <OgreMaterialManager.h>
@@ -21,31 +23,6 @@ bool endsWith(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The names that a source pulls in with `#include "name"` or `#include <name>`.
-std::vector<std::string> includesOf(const std::string& file, const std::string& group)
-{
-    std::vector<std::string> names;
-    Ogre::DataStreamPtr stream =
-        Ogre::ResourceGroupManager::getSingleton().openResource(file, group, nullptr, false);
-    if (!stream)
-        return names;
-    while (!stream->eof())
-    {
-        std::string line = stream->getLine();
-        const size_t hash = line.find_first_not_of(" \t");
-        if (hash == std::string::npos || line.compare(hash, 1, "#") != 0)
-            continue;
-        const size_t word = line.find_first_not_of(" \t", hash + 1);
-        if (word == std::string::npos || line.compare(word, 7, "include") != 0)
-            continue;
-        const size_t open = line.find_first_of("\"<", word + 7);
-        const size_t close = open == std::string::npos ? open : line.find_first_of("\">", open + 1);
-        if (close != std::string::npos)
-            names.push_back(line.substr(open + 1, close - open - 1));
-    }
-    return names;
-}
-
 // Whether `source`, or a file that it includes, directly or not, is `file`.
 bool pullsIn(const std::string& source, const std::string& group, const std::string& file)
 {
@@ -57,10 +34,13 @@ bool pullsIn(const std::string& source, const std::string& group, const std::str
         toRead.pop_back();
         if (next == file)
             return true;
-        for (const std::string& included : includesOf(next, group))
+        const std::optional<std::string> text = sourceReader(group)(next);
+        if (!text)
+            continue;
+        for (const Include& included : includesIn(*text))
         {
-            if (seen.insert(included).second)
-                toRead.push_back(included);
+            if (seen.insert(included.file).second)
+                toRead.push_back(included.file);
         }
     }
     return false;
@@ -81,7 +61,31 @@ template <class Visit> void eachProgram(Visit visit)
     eachResource(Ogre::GpuProgramManager::getSingleton(), asProgram);
     eachResource(Ogre::HighLevelGpuProgramManager::getSingleton(), asProgram);
 }
+
+// Loaded, or failed to build; a program that failed is left unloaded, and is the one most awaited.
+bool isBuilt(const Ogre::GpuProgram& program)
+{
+    return program.isLoaded() || program.hasCompileError();
+}
+
+void addOnce(std::vector<ScriptFile>& scripts, const ScriptFile& script)
+{
+    if (!script.name.empty() && std::find(scripts.begin(), scripts.end(), script) == scripts.end())
+        scripts.push_back(script);
+}
 } // namespace
+
+ReadFile sourceReader(const std::string& group)
+{
+    return [group](const std::string& file) -> std::optional<std::string>
+    {
+        Ogre::DataStreamPtr stream =
+            Ogre::ResourceGroupManager::getSingleton().openResource(file, group, nullptr, false);
+        if (!stream)
+            return std::nullopt;
+        return stream->getAsString();
+    };
+}
 
 bool isScript(const std::string& file)
 {
@@ -95,11 +99,53 @@ std::vector<Ogre::GpuProgramPtr> programsFrom(const std::string& file)
         [&](const Ogre::GpuProgramPtr& program)
         {
             const std::string& source = program->getSourceFile();
-            // A program that failed to compile is left unloaded, and is the one most awaited.
-            const bool built = program->isLoaded() || program->hasCompileError();
-            if (built && !source.empty() && pullsIn(source, program->getGroup(), file))
+            if (isBuilt(*program) && !source.empty() && pullsIn(source, program->getGroup(), file))
                 programs.push_back(program);
         });
+    return programs;
+}
+
+std::vector<Ogre::GpuProgramPtr> builtPrograms()
+{
+    std::vector<Ogre::GpuProgramPtr> programs;
+    eachProgram(
+        [&](const Ogre::GpuProgramPtr& program)
+        {
+            if (isBuilt(*program))
+                programs.push_back(program);
+        });
+    return programs;
+}
+
+std::vector<ScriptFile> scriptsDefining(const std::vector<Ogre::GpuProgramPtr>& programs)
+{
+    std::vector<ScriptFile> scripts;
+    for (const Ogre::GpuProgramPtr& program : programs)
+        addOnce(scripts, {program->getOrigin(), program->getGroup()});
+    return scripts;
+}
+
+std::vector<ScriptFile> scriptsBuilding(const std::vector<Ogre::GpuProgramPtr>& programs)
+{
+    std::vector<ScriptFile> scripts = scriptsDefining(programs);
+    for (size_t next = 0; next < scripts.size(); ++next)
+    {
+        for (const Ogre::MaterialPtr& material :
+             materialsRunning(programsDefinedBy(scripts[next].name, scripts[next].group)))
+            addOnce(scripts, {material->getOrigin(), material->getGroup()});
+    }
+    return scripts;
+}
+
+std::vector<Ogre::GpuProgramPtr> programsBuiltBy(const std::vector<ScriptFile>& scripts)
+{
+    std::vector<Ogre::GpuProgramPtr> programs;
+    for (const Ogre::GpuProgramPtr& program : builtPrograms())
+    {
+        const ScriptFile origin{program->getOrigin(), program->getGroup()};
+        if (std::find(scripts.begin(), scripts.end(), origin) != scripts.end())
+            programs.push_back(program);
+    }
     return programs;
 }
 

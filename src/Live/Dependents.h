@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Includes.h"
+#include "ScriptFile.h"
+
 #include <OgreGpuProgram.h>
 #include <OgreMaterial.h>
 #include <OgreTexture.h>
@@ -11,12 +14,28 @@
 // or a program gives it).
 namespace live
 {
+// Reads a file as the engine does for a resource of `group`.
+ReadFile sourceReader(const std::string& group);
+
 // A material script or a program script: the engine defines materials and programs from it.
 bool isScript(const std::string& file);
 
 // The programs built so far (loaded, or failed to compile) whose source is `file` or pulls it in with
 // #include, directly or through other included files. Sources are read only here, once a file changed.
 std::vector<Ogre::GpuProgramPtr> programsFrom(const std::string& file);
+
+// All the programs built so far.
+std::vector<Ogre::GpuProgramPtr> builtPrograms();
+
+// The scripts that define `programs`, each once (a program made in code has none).
+std::vector<ScriptFile> scriptsDefining(const std::vector<Ogre::GpuProgramPtr>& programs);
+
+// The scripts that define `programs`, and those whose materials run a program that one of those defines,
+// at any remove: what reading the first again reads again.
+std::vector<ScriptFile> scriptsBuilding(const std::vector<Ogre::GpuProgramPtr>& programs);
+
+// The programs built so far that `scripts` define.
+std::vector<Ogre::GpuProgramPtr> programsBuiltBy(const std::vector<ScriptFile>& scripts);
 
 // The programs that a script defines in a group, by name.
 std::vector<std::string> programsDefinedBy(const std::string& script, const std::string& group);

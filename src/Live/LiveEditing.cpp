@@ -48,12 +48,14 @@ std::string whyNotWatched(int error)
 }
 } // namespace
 
-LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts)
+LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts,
+                         StartProblems& start)
     : mProblems(notices), mSelection(SELECTION_FILE),
       mScripts(scripts), mContext{scene, log, mProblems, mScripts, mSelection}
 {
     for (const auto& found : scripts.takeStartProblems())
         mProblems.report(found.first, found.second);
+    start.handOver(mContext);
     watchLocations();
     watchRunFolder();
     mSelection.start(scene, mProblems);

@@ -7,6 +7,7 @@
 #include "Problems.h"
 #include "ReloadKinds.h"
 #include "ScriptReload.h"
+#include "StartProblems.h"
 
 #include <string>
 #include <vector>
@@ -28,8 +29,10 @@ namespace live
 class LiveEditing
 {
 public:
-    // `scripts` read the scripts at start: what they found is said now, and kept like any other problem.
-    LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts);
+    // `scripts` read the scripts at start, and `start` held what else the engine found wrong then: all of
+    // it is said now, once, and kept like any other problem.
+    LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts,
+                StartProblems& start);
 
     // Called once per frame: with nothing changed on disk it reads nothing and allocates nothing.
     void update();

@@ -99,7 +99,7 @@ void Problems::show(const std::string& key)
     std::vector<std::string> lines;
     for (const Found& f : mFound)
     {
-        if (shownUnder(f) == key)
+        if (shownUnder(f) == key && std::find(lines.begin(), lines.end(), f.problem.said()) == lines.end())
             lines.push_back(f.problem.said());
     }
     if (lines.empty())

@@ -24,8 +24,8 @@ struct Problem
 // What is wrong now, kept by its cause: the step that found it (reading a script, compiling a program,
 // linking two programs, loading a texture). Each time a cause runs it reports all it found, which
 // replaces what it found before; finding nothing mends it. A problem is said once on standard error, when
-// it appears; the window shows each file's problems, whatever their cause, until all of them are mended
-// (problems of no file under their cause).
+// it appears, however many causes find it; the window shows each file's problems, whatever their cause,
+// until all of them are mended (problems of no file under their cause).
 // So two files broken and mended in either order each clear their own message, and a file that two
 // causes find fault with keeps its message until both are mended.
 class Problems

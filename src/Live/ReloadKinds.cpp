@@ -18,6 +18,8 @@ bool anyFile(const std::string&)
 const std::vector<ReloadKind>& reloadKinds()
 {
     static const std::vector<ReloadKind> kinds{
+        // First, so that every other kind finds a file made since the start.
+        {nullptr, anyFile, indexNewFile},
         // Saved again as it was, it shows a material defined since it named it.
         {SELECTION_FILE, nullptr, reloadSelection, true},
         {RESOURCES_FILE, nullptr, noteRestartNeeded},

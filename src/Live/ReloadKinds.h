@@ -27,7 +27,6 @@ struct ReloadContext
     Ogre::SceneManager& scene;
     EngineLog* log;
     Problems& problems;
-    // The window's messages, as Problems leaves them.
     ScriptReload& scripts;
     MaterialSelection& selection;
 };

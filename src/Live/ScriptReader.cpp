@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <regex>
-#include <tuple>
 
 namespace live
 {
@@ -29,22 +28,21 @@ Problem problemOf(const std::string& line, const std::string& file)
     return {file, 0, line};
 }
 
+// A program that does not build is said in its own words, under its source's file and line, as it is
+// checked: what the engine says of it while a script that runs it is read follows from that.
+bool followsFromAProgram(const Problem& problem)
+{
+    static const std::regex UNSUPPORTED(R"(^Program '.*' is not supported)");
+    return problem.what.find("Named constants have not been initialised") != std::string::npos ||
+           std::regex_search(problem.what, UNSUPPORTED);
+}
+
 bool listed(const std::vector<std::string>& names, const std::string& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 } // namespace
-
-bool ScriptFile::operator<(const ScriptFile& other) const
-{
-    return std::tie(name, group) < std::tie(other.name, other.group);
-}
-
-bool ScriptFile::operator==(const ScriptFile& other) const
-{
-    return name == other.name && group == other.group;
-}
 
 std::string scriptCause(const ScriptFile& script)
 {
@@ -104,7 +102,10 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
         mListener.add(problemOf(warning ? line.substr(std::string(WARNING).size()) : line, script.name),
                       !warning);
     }
-    return mListener.end();
+    ScriptRead read = mListener.end();
+    read.problems.erase(std::remove_if(read.problems.begin(), read.problems.end(), followsFromAProgram),
+                        read.problems.end());
+    return read;
 }
 
 const ScriptRead& ScriptReader::used(const ScriptFile& script) const
@@ -128,6 +129,17 @@ std::vector<ScriptFile> ScriptReader::importersOf(const std::string& file) const
             importers.push_back(used.first);
     }
     return importers;
+}
+
+std::vector<ScriptFile> ScriptReader::missing(const std::string& texture) const
+{
+    std::vector<ScriptFile> scripts;
+    for (const auto& used : mUsed)
+    {
+        if (listed(used.second.missingTextures, texture))
+            scripts.push_back(used.first);
+    }
+    return scripts;
 }
 
 std::vector<std::pair<std::string, std::vector<Problem>>> ScriptReader::takeStartProblems()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Problems.h"
+#include "ScriptFile.h"
 #include "ScriptListener.h"
 
 #include <OgreScriptLoader.h>
@@ -14,16 +15,6 @@ class EngineLog;
 
 namespace live
 {
-// A script in one resource group.
-struct ScriptFile
-{
-    std::string name;
-    std::string group;
-
-    bool operator<(const ScriptFile& other) const;
-    bool operator==(const ScriptFile& other) const;
-};
-
 // The cause under which a script's problems are kept: "script <file> in <group>".
 std::string scriptCause(const ScriptFile& script);
 
@@ -50,6 +41,8 @@ public:
 
     // The scripts that took in `file` when they were read, directly or through other imports.
     std::vector<ScriptFile> importersOf(const std::string& file) const;
+    // The scripts that named `texture` where no location held it when they were read.
+    std::vector<ScriptFile> missing(const std::string& texture) const;
 
     // What the reads at start found, by cause, once: live editing says it and keeps it.
     std::vector<std::pair<std::string, std::vector<Problem>>> takeStartProblems();

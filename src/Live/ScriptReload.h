@@ -39,6 +39,9 @@ public:
 
     Result reload(const ScriptFile& script, Ogre::SceneManager& scene);
 
+    // The scripts that named `texture` where no location held it when they were read.
+    std::vector<ScriptFile> missing(const std::string& texture) const { return mReader.missing(texture); }
+
 private:
     ScriptReader& mReader;
 };

@@ -1,5 +1,6 @@
 #include "Resources/ResourceReading.h"
 
+#include "Live/IncludeCycles.h"
 #include "Resources/MediaLocations.h"
 
 #include <OgreArchive.h>
@@ -32,6 +33,7 @@ std::string ResourceReading::unfinished() const
 Ogre::DataStreamPtr ResourceReading::resourceLoading(const Ogre::String& name, const Ogre::String&,
                                                      Ogre::Resource* resource)
 {
+    live::refuseIncludeCycle(name, resource);
     mResource = resource;
     mFile = name;
     mLocation.clear();

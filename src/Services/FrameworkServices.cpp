@@ -3,6 +3,7 @@
 #include "Desktop/PointerEntry.h"
 #include "Live/LiveEditing.h"
 #include "Live/ScriptReader.h"
+#include "Live/StartProblems.h"
 #include "Log/EngineLog.h"
 #include "Log/SafeText.h"
 #include "Overlay/OverlayCache.h"
@@ -105,6 +106,11 @@ void FrameworkServices::readScripts()
     mScripts = std::make_unique<live::ScriptReader>(mLog.get());
 }
 
+void FrameworkServices::holdStartProblems()
+{
+    mStartProblems = std::make_unique<live::StartProblems>(mLog.get());
+}
+
 // Listening before the input library does, so that no crossing it hears can have gone unheard here.
 void FrameworkServices::watchPointer(Ogre::RenderWindow& window)
 {
@@ -127,7 +133,9 @@ void FrameworkServices::startFrameServices(Ogre::RenderWindow& window, Ogre::Sce
     mNoticesShown = Registration([this] { mNotices.attach(nullptr, nullptr); });
     mSolidOverlay = std::make_unique<SolidOverlay>(scene, camera);
     mOverlayCache = std::make_unique<OverlayCache>(window, scene, *mOverlaySystem);
-    mLiveEditing = std::make_unique<live::LiveEditing>(scene, mNotices, mLog.get(), *mScripts);
+    mLiveEditing =
+        std::make_unique<live::LiveEditing>(scene, mNotices, mLog.get(), *mScripts, *mStartProblems);
+    mStartProblems.reset();
     // The overlay first, which takes what falls on its widgets; then the move that brings the pointer back
     // into the window, which measures from where it left; the camera last.
     mInput = InputChain({&trays, mPointerEntry.get(), &cameraMan});

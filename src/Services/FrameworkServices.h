@@ -20,6 +20,7 @@ namespace live
 {
 class LiveEditing;
 class ScriptReader;
+class StartProblems;
 } // namespace live
 
 namespace Ogre
@@ -72,6 +73,9 @@ public:
     void followReading();
     // The reader of the resource groups' scripts, which says what they get wrong, at start as later.
     void readScripts();
+    // While the resource groups load and the scene is built, what the engine finds wrong is held back, for
+    // live editing to say once, in its own words.
+    void holdStartProblems();
     // In a window, the pointer's coming back into it; before the input library listens to the window.
     void watchPointer(Ogre::RenderWindow& window);
     OgreBites::TrayManager* makeTrays(const std::string& name, Ogre::RenderWindow& window,
@@ -101,6 +105,7 @@ private:
     Registration mOverlaysDrawn;
     std::unique_ptr<OgreBites::CameraMan> mCameraMan;
     std::unique_ptr<live::ScriptReader> mScripts;
+    std::unique_ptr<live::StartProblems> mStartProblems;
     // Messages may be given before the trays exist; they show once the trays do.
     Notices mNotices;
     std::unique_ptr<PointerEntry> mPointerEntry;

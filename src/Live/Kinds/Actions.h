@@ -8,6 +8,9 @@
 // What a save of each kind of file does, one file each.
 namespace live
 {
+// A file made in a location after the start joins the location's index, so that the engine finds it.
+void indexNewFile(const SavedFile& file, ReloadContext& context);
+
 // Reads the material-selection file again and shows that material.
 void reloadSelection(const SavedFile& file, ReloadContext& context);
 
@@ -23,7 +26,8 @@ void reloadScripts(const SavedFile& file, ReloadContext& context);
 // A program that compiles again gives its scripts' materials their parameters back through this.
 void reloadScriptSet(const std::vector<ScriptFile>& scripts, ReloadContext& context);
 
-// Compiles again the programs built from the file or from a source that includes it.
+// Compiles aside the programs built from the file or from a source that includes it, and when nothing
+// that works now would fail, builds them again from their scripts.
 void reloadSources(const SavedFile& file, ReloadContext& context);
 
 // Loads again the textures read from the file.

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "Live/ReloadKinds.h"
+
 #include <string>
 #include <vector>
 
 namespace live
 {
-class EngineMessages;
-class Problems;
-
-// Says how each program fared: a failure under its source file's name in the compiler's words, a
-// success in the engine's log.
-void reportPrograms(const std::vector<std::string>& programs, const EngineMessages& messages,
-                    Problems& problems);
+// Says how each program that the engine has just built fared, and whether it links with the programs
+// that its passes run it with: a failure under the file and line where it is, a success in the
+// engine's log.
+void reportPrograms(const std::vector<std::string>& programs, ReloadContext& context);
 } // namespace live

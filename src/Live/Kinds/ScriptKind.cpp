@@ -21,7 +21,7 @@ std::vector<ScriptFile> reloadOneScript(const ScriptFile& script, ReloadContext&
         return {};
     Problems::logReloaded(script.name, "defined again in group " + script.group);
     context.selection.defined(result.materials, context.problems);
-    reportPrograms(result.programs, messages, context.problems);
+    reportPrograms(result.programs, context);
     return result.dependents;
 }
 } // namespace

@@ -1,31 +1,30 @@
 #include "Actions.h"
 
 #include "Live/Dependents.h"
-#include "Live/Problems.h"
-#include "ProgramReport.h"
+#include "Live/ProgramCheck.h"
 
 namespace live
 {
+namespace
+{
+// The scripts build the programs as a fresh start does, with every parameter they give them: a program
+// that failed kept none, and one that compiled before may take parameters it had no use for then.
+void buildAgainFromScripts(const std::vector<Ogre::GpuProgramPtr>& programs, ReloadContext& context)
+{
+    reloadScriptSet(scriptsDefining(programs), context);
+}
+} // namespace
+
+// The programs are compiled aside from the files first, with every program that reading their scripts
+// again builds too: while one that works now would fail, all stay as they are, and the scene keeps the
+// last picture that worked.
 void reloadSources(const SavedFile& file, ReloadContext& context)
 {
     const std::vector<Ogre::GpuProgramPtr> programs = programsFrom(file.name);
     if (programs.empty())
         return;
-    EngineMessages messages(context.log);
-    std::vector<std::string> names;
-    for (const Ogre::GpuProgramPtr& program : programs)
-    {
-        // The program keeps the text it read last, even after a failed compile; naming its file again
-        // makes it read the file anew.
-        program->unload();
-        program->setSourceFile(program->getSourceFile());
-        program->load();
-        names.push_back(program->getName());
-    }
-    for (const Ogre::MaterialPtr& material : materialsRunning(names))
-    {
-        rebuild(*material);
-    }
-    reportPrograms(names, messages, context.problems);
+    const std::vector<Ogre::GpuProgramPtr> rebuilt = programsBuiltBy(scriptsBuilding(programs));
+    if (!checkPrograms(rebuilt, CheckFrom::Files, context.problems, context.log).breaksWhatWorks)
+        buildAgainFromScripts(programs, context);
 }
 } // namespace live

@@ -2,12 +2,15 @@
 
 #include "Live/Dependents.h"
 #include "Live/Problems.h"
+#include "Live/ScriptReload.h"
 
 namespace live
 {
 void reloadTextures(const SavedFile& file, ReloadContext& context)
 {
     const std::string& name = file.name;
+    // A script that named a texture no location held said so: read again as at start, it finds it now.
+    reloadScriptSet(context.scripts.missing(name), context);
     const std::string cause = "texture " + name;
     for (const Ogre::TexturePtr& texture : texturesFrom(name))
     {

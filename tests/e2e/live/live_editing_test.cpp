@@ -58,10 +58,11 @@ TEST_F(LiveEditingTest, ABrokenShaderIsSaidWhereItFailsUntilItIsFixed)
 
     const std::string good = readFile(media() / "Live.frag");
     writeFile(media() / "Live.frag", replaced(good, "liveColour();", "liveColour() + ;"));
-    EXPECT_TRUE(saysOnError("Live.frag: 0:"));
+    EXPECT_TRUE(saysOnError("Live.frag: line 6: syntax error"));
     EXPECT_TRUE(noticeShown());
-    EXPECT_TRUE(shows(BLUE)) << "the material does not fall back to its second technique";
     EXPECT_TRUE(run.waitFrames(5)) << "a broken shader ends the program";
+    EXPECT_TRUE(shows(GREEN)) << "the last picture that worked does not stay";
+    EXPECT_EQ(captureScene(run).countNear(BLUE, TOLERANCE), 0) << "the material falls back";
 
     const size_t reported = run.err().size();
     writeFile(media() / "Live.frag", good);

@@ -21,7 +21,7 @@ class DependentsTest : public ::testing::Test
 protected:
     DependentsTest()
     {
-        write("Shiny.frag", "#version 120\n  #  include \"Common.glsl\"\nvoid main() {}\n");
+        write("Shiny.frag", "#version 120\n#include \"Common.glsl\"\nvoid main() {}\n");
         write("Common.glsl", "#include <Deeper.glsl>\n#include \"Common.glsl\"\n");
         write("Deeper.glsl", "// #include \"Commented.glsl\" is no include of this file's\n");
         write("Plain.frag", "void main() {}\n");

@@ -28,21 +28,24 @@ TEST(Problems, EachIsSaidOnceWhenItAppearsAndAgainOnlyOnceItWasMended)
                                                       "Shiny.frag: line 3: syntax error\n");
 }
 
-// A script and the script that imports it both find the error in the first: it is said once.
-TEST(Problems, OneThatAnotherCauseHoldsIsNotSaidAgain)
+// An included file's error, in each program that includes it; an imported script's, in the script that
+// imports it: said and shown once, until every cause of it is mended, and said again if it comes back.
+TEST(Problems, OneThatTwoCausesFindIsSaidAndShownOnceAndStaysUntilBothAreMended)
 {
     Notices notices;
     Problems problems(notices);
-    const Problem imported{"Common.material", 3, "unknown property"};
+    const Problem included{"Common.glsl", 7, "`tme' undeclared"};
 
     testing::internal::CaptureStderr();
-    problems.report("script Common.material", {imported});
-    problems.report("script Water.material", {imported});
-    problems.report("script Common.material", {});
-    problems.report("script Water.material", {});
-    problems.report("script Water.material", {imported});
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Common.material: line 3: unknown property\n"
-                                                      "Common.material: line 3: unknown property\n");
+    problems.report("program Water", {included});
+    problems.report("program Sand", {included});
+    EXPECT_EQ(notices.message("Common.glsl"), included.said());
+    problems.report("program Water", {});
+    EXPECT_EQ(notices.message("Common.glsl"), included.said());
+    problems.report("program Sand", {});
+    EXPECT_EQ(notices.message("Common.glsl"), "");
+    problems.report("program Sand", {included});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), included.said() + "\n" + included.said() + "\n");
 }
 
 // A step: what a cause finds now, then the message that each file shows in the window ("" for none).

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <OgreGpuProgram.h>
+
+#include <string>
+#include <vector>
+
+class EngineLog;
+
+namespace live
+{
+class Problems;
+
+// Where a program's problems are looked for: in its files as they are now, each program compiled aside
+// from them, or in the programs as the engine built them, where only those that failed are compiled
+// aside, for the files and lines of their errors.
+enum class CheckFrom
+{
+    Files,
+    Built
+};
+
+struct Checked
+{
+    // A program or a pair of programs that works as built would fail as its files are now.
+    bool breaksWhatWorks = false;
+    // The programs that compile.
+    std::vector<std::string> compiled;
+};
+
+// Says, under the cause "program <name>", what fails to compile in each program, and under
+// "link <vertex>+<fragment>" what fails to link in each pair of them, or of one of them with the
+// program that a pass runs it with; a cause that finds nothing is mended. `log` lends the engine's
+// words for the compiler's.
+Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFrom from, Problems& problems,
+                      EngineLog* log);
+} // namespace live

@@ -1,0 +1,114 @@
+#include "StartProblems.h"
+
+#include "Dependents.h"
+#include "Kinds/Actions.h"
+#include "Log/SafeText.h"
+#include "ProgramCheck.h"
+#include "ProgramTrial.h"
+#include "ScriptReload.h"
+
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace live
+{
+namespace
+{
+// The textures that the loaded materials' units failed to load, each once.
+std::vector<std::string> failedTextures()
+{
+    std::vector<std::string> names;
+    auto all = Ogre::MaterialManager::getSingleton().getResourceIterator();
+    while (all.hasMoreElements())
+    {
+        auto material = Ogre::static_pointer_cast<Ogre::Material>(all.getNext());
+        if (!material->isLoaded())
+            continue;
+        for (const Ogre::Technique* technique : material->getTechniques())
+            for (const Ogre::Pass* pass : technique->getPasses())
+                for (const Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                {
+                    const std::string& name = unit->getTextureName();
+                    if (unit->isTextureLoadFailing() &&
+                        std::find(names.begin(), names.end(), name) == names.end())
+                        names.push_back(name);
+                }
+    }
+    return names;
+}
+
+// The engine's lines about a program or a texture name it between single quotes; a program that failed
+// also leaves its script's default parameters unset, which the engine says for each of them.
+const char* const UNSET_PARAMETERS = "Named constants have not been initialised";
+
+// The words of each engine line that the reports below say in their own words.
+using Claims = std::vector<std::vector<std::string>>;
+
+void claimFailedPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, const Checked& checked,
+                         Claims& claims)
+{
+    for (const Ogre::GpuProgramPtr& program : programs)
+    {
+        const std::string& name = program->getName();
+        const bool compiled =
+            std::find(checked.compiled.begin(), checked.compiled.end(), name) != checked.compiled.end();
+        if (!canTry(*program) || compiled)
+            continue;
+        claims.push_back({"'" + name + "'"});
+        claims.push_back({UNSET_PARAMETERS, " in " + program->getOrigin() + "("});
+    }
+}
+
+bool claimed(const std::string& line, const Claims& claims)
+{
+    return std::any_of(claims.begin(), claims.end(),
+                       [&](const std::vector<std::string>& words)
+                       {
+                           return std::all_of(words.begin(), words.end(),
+                                              [&](const std::string& word)
+                                              { return line.find(word) != std::string::npos; });
+                       });
+}
+} // namespace
+
+StartProblems::StartProblems(EngineLog* log) : mHeld(std::make_unique<EngineMessages>(log)) {}
+
+StartProblems::~StartProblems()
+{
+    if (mHeld)
+        release({});
+}
+
+void StartProblems::handOver(ReloadContext& context)
+{
+    // The checks below hold the engine's words for their own while they run.
+    const std::vector<Ogre::GpuProgramPtr> programs = builtPrograms();
+    Claims claims;
+    claimFailedPrograms(programs, checkPrograms(programs, CheckFrom::Built, context.problems, context.log),
+                        claims);
+    for (const std::string& texture : failedTextures())
+    {
+        // A texture that no location holds is said by the scripts that name it, at their lines.
+        if (context.scripts.missing(texture).empty())
+            reloadTextures({texture, false, {}}, context);
+        claims.push_back({"'" + texture + "'"});
+    }
+    release(claims);
+}
+
+void StartProblems::release(const Claims& claims)
+{
+    const std::vector<std::string> lines = mHeld->lines();
+    mHeld.reset();
+    for (const std::string& line : lines)
+    {
+        if (!claimed(line, claims))
+            std::cerr << safeText(line) << std::endl;
+    }
+}
+} // namespace live
