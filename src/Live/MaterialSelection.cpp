@@ -25,6 +25,17 @@ Ogre::MaterialPtr materialNamed(const std::string& name)
         name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
 }
 
+// A material of a script that has problems is what the engine could make of the script (a pass without
+// the program that no script defines, say): the problems say why it shows as it does, not the light.
+bool fromBrokenScript(const Ogre::MaterialPtr& material, const Problems& problems)
+{
+    if (!material)
+        return false;
+    const std::vector<Problem> known = problems.current();
+    return std::any_of(known.begin(), known.end(),
+                       [&](const Problem& problem) { return problem.file == material->getOrigin(); });
+}
+
 // Where the selected material does not exist the engine shows its default in its place. A part of a
 // mesh file that names the default itself (a light marker) shows its own material, not the selection.
 // Where none is selected, a scene may leave a mesh its own materials (the head) in place of the default.
@@ -61,7 +72,10 @@ void MaterialSelection::start(Ogre::SceneManager& scene, Problems& problems)
     if (!selected.empty() && !exists)
         found.push_back({mFile, 0, hints::unknownMaterial(selected)});
     for (const std::string& material : hints::materialsLeftDark(scene))
-        found.push_back({"", 0, hints::leftDark(material)});
+    {
+        if (!fromBrokenScript(materialNamed(material), problems))
+            found.push_back({"", 0, hints::leftDark(material)});
+    }
     problems.report(CAUSE, found);
 }
 
@@ -89,7 +103,8 @@ bool MaterialSelection::show(Problems& problems)
     std::vector<Problem> found;
     if (!material)
         found.push_back({mFile, 0, hints::unknownMaterial(selected)});
-    else if (!mParts.empty() && hints::leftDarkIn(*mParts.front()->getParent()->_getManager(), material))
+    else if (!mParts.empty() && !fromBrokenScript(material, problems) &&
+             hints::leftDarkIn(*mParts.front()->getParent()->_getManager(), material))
         found.push_back({mFile, 0, hints::leftDark(selected)});
     problems.report(CAUSE, found);
     return found.empty();

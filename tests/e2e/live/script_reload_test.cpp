@@ -282,6 +282,34 @@ TEST_F(ScriptEditing, AScriptMendedAfterStartAndASamplerAndAParentSavedShowWhatA
     quit();
 }
 
+// The head has no light: a material whose only technique runs a program that no script defines keeps a
+// lit pass without it, and the reason it shows so is the program, not the scene's want of light.
+TEST_F(ScriptEditing, AProgramThatNoScriptDefinesIsSaidAsSuchAndNotAsWantOfLight)
+{
+    ASSERT_TRUE(startWith({{"Lone.material", "material Scripts/Lone\n"
+                                             "{\n"
+                                             "    technique\n"
+                                             "    {\n"
+                                             "        pass\n"
+                                             "        {\n"
+                                             "            fragment_program_ref Scripts/LoneFP\n"
+                                             "            {\n"
+                                             "            }\n"
+                                             "        }\n"
+                                             "    }\n"
+                                             "}\n"}}));
+    run.folder().write("material.txt", "Scripts/Lone");
+    const std::string said =
+        "Lone.material: line 7: material \"Scripts/Lone\" runs the program \"Scripts/LoneFP\", which no "
+        "script defines\n";
+    EXPECT_TRUE(waitUntil([&] { return contains(run.err(), said); }, run.timeouts().frames)) << run.err();
+    EXPECT_TRUE(waitUntil([&] { return contains(run.out(), "El material a usar es: Scripts/Lone\n"); },
+                          run.timeouts().frames));
+    EXPECT_TRUE(run.waitFrames(3));
+    EXPECT_FALSE(contains(run.err(), "needs light")) << run.err();
+    quit();
+}
+
 const char* const RING = "import * from \"Round.material\"\n"
                          "\n"
                          "material Scripts/Ring\n"
