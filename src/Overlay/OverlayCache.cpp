@@ -14,11 +14,11 @@
 
 #include <algorithm>
 
-// The software rasterizer pays on every frame that samples a texture it can also render into, about a
-// third of a millisecond whatever the texture's size, so the overlay is painted on canvases and the
-// texture laid on the window is a plain one, filled from the canvases when the overlay changed.
 namespace
 {
+// What the painter's scene holds: the copier, which only the copies' viewport draws.
+const Ogre::uint32 COPIER = 1;
+
 bool fits(const Ogre::TexturePtr& texture, const PixelRect& area)
 {
     return texture && int(texture->getWidth()) == area.width() && int(texture->getHeight()) == area.height();
@@ -44,6 +44,8 @@ OverlayCache::OverlayCache(Ogre::RenderWindow& window, Ogre::SceneManager& scene
       mPainterCamera(mPainter->createCamera("Overlay"))
 {
     mPainter->addRenderQueueListener(&mOverlays);
+    mCopier.setVisibilityFlags(COPIER);
+    mPainter->getRootSceneNode()->attachObject(&mCopier);
     mWindow.addListener(this);
     mScene.addRenderQueueListener(this);
 }
@@ -53,8 +55,8 @@ OverlayCache::~OverlayCache()
     mScene.removeRenderQueueListener(this);
     mWindow.removeListener(this);
     drawDirectly(true);
-    for (const Canvas& canvas : mCanvases)
-        release(canvas.texture);
+    for (Canvas& canvas : mCanvases)
+        releaseCanvas(canvas);
     releaseCopies();
     Ogre::Root::getSingleton().destroySceneManager(mPainter);
 }
@@ -89,6 +91,12 @@ void OverlayCache::refresh()
         return;
     paintPremultiplied(mScan.materials());
     const std::vector<PixelRect>& rects = mScan.rects();
+    // The copies are made only where a canvas is drawn on them at once: a render target leaves its frame
+    // buffer bound when it is made, and the window, whose viewport the render system still takes for the
+    // current one, would draw its next frames there.
+    mLaid = !rects.empty();
+    if (!mLaid)
+        return;
     const std::vector<std::uint64_t>& looks = mScan.looks();
     const bool copiesMade = stack(rects);
     while (mCanvases.size() < rects.size())
@@ -105,7 +113,6 @@ void OverlayCache::refresh()
         mCanvases[i].row = -1;
     mQuads.place(rects, mRows, int(mCopies->getWidth()), int(mCopies->getHeight()),
                  mViewport.getActualWidth(), mViewport.getActualHeight());
-    mLaid = !rects.empty();
 }
 
 // Moves to place `i` the canvas that showed the same, or else one of the rectangle's size: showing a
@@ -138,7 +145,10 @@ bool OverlayCache::stack(const std::vector<PixelRect>& rects)
         return false;
     releaseCopies();
     mCopies = createTexture("OverlayCache/Copies" + std::to_string(mTexturesMade++), widest, rows,
-                            Ogre::TU_STATIC_WRITE_ONLY);
+                            Ogre::TU_RENDERTARGET);
+    Ogre::Viewport* vp = addPainterViewport(mCopies);
+    vp->setClearEveryFrame(false);
+    vp->setOverlaysEnabled(false);
     mCopiesMaterial = createTileMaterial(mCopies);
     mQuads.setMaterial(mCopiesMaterial);
     return true;
@@ -151,31 +161,49 @@ void OverlayCache::releaseCopies()
     release(mCopies);
 }
 
-Ogre::TexturePtr OverlayCache::makeCanvas(int width, int height)
+// Drawn on only when asked, by the painter's camera.
+Ogre::Viewport* OverlayCache::addPainterViewport(const Ogre::TexturePtr& texture)
 {
-    Ogre::TexturePtr canvas = createTexture("OverlayCache/Canvas" + std::to_string(mTexturesMade++), width,
-                                            height, Ogre::TU_RENDERTARGET);
-    Ogre::RenderTarget* target = canvas->getBuffer()->getRenderTarget();
+    Ogre::RenderTarget* target = texture->getBuffer()->getRenderTarget();
     target->setAutoUpdated(false);
     // The overlay is drawn without a depth test: a depth buffer would only take memory.
     target->setDepthBufferPool(Ogre::DepthBuffer::POOL_NO_DEPTH);
     Ogre::Viewport* vp = target->addViewport(mPainterCamera);
-    vp->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
-    vp->setClearEveryFrame(true, Ogre::FBT_COLOUR);
     vp->setSkiesEnabled(false);
     vp->setShadowsEnabled(false);
-    return canvas;
+    return vp;
+}
+
+void OverlayCache::makeCanvas(Canvas& canvas, int width, int height)
+{
+    canvas.texture = createTexture("OverlayCache/Canvas" + std::to_string(mTexturesMade++), width, height,
+                                   Ogre::TU_RENDERTARGET);
+    Ogre::Viewport* vp = addPainterViewport(canvas.texture);
+    vp->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
+    vp->setClearEveryFrame(true, Ogre::FBT_COLOUR);
+    vp->setVisibilityMask(0);
+    canvas.copy = createCopyMaterial(canvas.texture);
+}
+
+void OverlayCache::releaseCanvas(Canvas& canvas)
+{
+    if (canvas.copy)
+        Ogre::MaterialManager::getSingleton().remove(canvas.copy);
+    release(canvas.texture);
+    canvas.copy.reset();
+    canvas.texture.reset();
 }
 
 // Draws the whole overlay through a window-sized viewport shifted so that only `area` falls on the
-// canvas, then copies the canvas into the copies at `row`.
+// canvas, then draws the canvas on the copies at `row`. A draw, because the render system copies out of
+// a render target through main memory, which stalls a graphics card at every repaint.
 void OverlayCache::paint(Canvas& canvas, const PixelRect& area, int row)
 {
     const int w = area.width(), h = area.height();
     if (!fits(canvas.texture, area))
     {
-        release(canvas.texture);
-        canvas.texture = makeCanvas(w, h);
+        releaseCanvas(canvas);
+        makeCanvas(canvas, w, h);
     }
     canvas.row = row;
     // The engine truncates a viewport's relative extent to whole pixels: a quarter pixel keeps the ones
@@ -186,10 +214,10 @@ void OverlayCache::paint(Canvas& canvas, const PixelRect& area, int row)
     target->getViewport(0)->setDimensions((-area.left - 0.25f) / w, (-area.top - 0.25f) / h,
                                           (fullWidth + 0.25f) / w, (fullHeight + 0.25f) / h);
     target->update(false);
-    mTexels.resize(std::size_t(w) * std::size_t(h) * 4);
-    const Ogre::PixelBox texels(w, h, 1, Ogre::PF_A8R8G8B8, mTexels.data());
-    canvas.texture->getBuffer()->blitToMemory(texels);
-    mCopies->getBuffer()->blitFromMemory(texels, Ogre::Box(0, row, w, row + h));
+    mCopied.assign(1, PixelRect{0, row, w, row + h});
+    mCopier.place(mCopied, mCanvasTop, w, h, int(mCopies->getWidth()), int(mCopies->getHeight()));
+    mCopier.setMaterial(canvas.copy);
+    mCopies->getBuffer()->getRenderTarget()->update(false);
 }
 
 void OverlayCache::drawDirectly(bool direct)

@@ -40,11 +40,12 @@ public:
                             bool& skipThisInvocation) override;
 
 private:
-    // A rectangle's render target, which its part of the overlay is painted on, and what was last
-    // painted there and copied to which row of the copies.
+    // A rectangle's render target, which its part of the overlay is painted on, the material that draws
+    // it on the copies, and what was last painted there and copied to which row of the copies.
     struct Canvas
     {
         Ogre::TexturePtr texture;
+        Ogre::MaterialPtr copy;
         std::uint64_t look = 0;
         int row = -1;
     };
@@ -54,14 +55,16 @@ private:
     bool stack(const std::vector<PixelRect>& rects);
     void releaseCopies();
     void paint(Canvas& canvas, const PixelRect& area, int row);
-    Ogre::TexturePtr makeCanvas(int width, int height);
+    void makeCanvas(Canvas& canvas, int width, int height);
+    void releaseCanvas(Canvas& canvas);
+    Ogre::Viewport* addPainterViewport(const Ogre::TexturePtr& texture);
     void drawDirectly(bool direct);
 
     Ogre::RenderWindow& mWindow;
     Ogre::Viewport& mViewport;
     Ogre::SceneManager& mScene;
     Ogre::OverlaySystem& mOverlays;
-    // An empty scene whose camera's viewports draw nothing but the overlays.
+    // A scene whose camera's viewports draw the overlays on the canvases, and a canvas on the copies.
     Ogre::SceneManager* mPainter;
     Ogre::Camera* mPainterCamera;
     OverlayScan mScan;
@@ -74,8 +77,10 @@ private:
     std::vector<int> mRows;
     TileQuads mQuads;
     bool mLaid = false;
-    // The texels on their way from a canvas to the copies.
-    std::vector<unsigned char> mTexels;
+    // Lays the canvas being copied on the copies at its row: one rectangle, from the canvas's top.
+    TileQuads mCopier;
+    std::vector<PixelRect> mCopied;
+    const std::vector<int> mCanvasTop{0};
     // Names each texture apart from the ones before it, which the engine may still hold.
     int mTexturesMade = 0;
 };

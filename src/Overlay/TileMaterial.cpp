@@ -36,33 +36,44 @@ bool loadCopyProgram()
     return true;
 }
 
-void setUpPass(Ogre::Pass& pass, const Ogre::TexturePtr& texture)
+void setUpPass(Ogre::Pass& pass, const Ogre::TexturePtr& texture, Ogre::SceneBlendFactor destination)
 {
     pass.setLightingEnabled(false);
     pass.setDepthCheckEnabled(false);
     pass.setDepthWriteEnabled(false);
     pass.setCullingMode(Ogre::CULL_NONE);
     pass.setFog(true);
-    pass.setSceneBlending(Ogre::SBF_ONE, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
+    pass.setSceneBlending(Ogre::SBF_ONE, destination);
     Ogre::TextureUnitState* unit = pass.createTextureUnitState();
     unit->setTexture(texture);
     unit->setTextureFiltering(Ogre::TFO_NONE);
     unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
 }
-} // namespace
 
 // The engine picks the first technique it supports, so without the shading language, or with the
-// program failing to build, the copy is laid by the fixed-function stage instead.
-Ogre::MaterialPtr createTileMaterial(const Ogre::TexturePtr& texture)
+// program failing to build, the texture is drawn by the fixed-function stage instead.
+Ogre::MaterialPtr createMaterial(const Ogre::String& name, const Ogre::TexturePtr& texture,
+                                 Ogre::SceneBlendFactor destination)
 {
-    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(texture->getName(), TILE_GROUP);
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(name, TILE_GROUP);
     Ogre::Pass* shaded = material->getTechnique(0)->getPass(0);
-    setUpPass(*shaded, texture);
+    setUpPass(*shaded, texture, destination);
     // The program's one sampler reads the pass's one texture unit, the first, as samplers do unset.
     if (loadCopyProgram())
         shaded->setFragmentProgram(PROGRAM);
-    setUpPass(*material->createTechnique()->createPass(), texture);
+    setUpPass(*material->createTechnique()->createPass(), texture, destination);
     return material;
+}
+} // namespace
+
+Ogre::MaterialPtr createTileMaterial(const Ogre::TexturePtr& texture)
+{
+    return createMaterial(texture->getName(), texture, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
+}
+
+Ogre::MaterialPtr createCopyMaterial(const Ogre::TexturePtr& texture)
+{
+    return createMaterial(texture->getName() + "/Copy", texture, Ogre::SBF_ZERO);
 }
 
 void paintPremultiplied(const std::vector<Ogre::Material*>& materials)
