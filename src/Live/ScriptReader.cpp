@@ -122,21 +122,21 @@ void ScriptReader::use(const ScriptFile& script, ScriptRead read)
 
 std::vector<ScriptFile> ScriptReader::importersOf(const std::string& file) const
 {
-    std::vector<ScriptFile> importers;
-    for (const auto& used : mUsed)
-    {
-        if (listed(used.second.imports, file))
-            importers.push_back(used.first);
-    }
-    return importers;
+    return usedListing(&ScriptRead::imports, file);
 }
 
 std::vector<ScriptFile> ScriptReader::missing(const std::string& texture) const
 {
+    return usedListing(&ScriptRead::missingTextures, texture);
+}
+
+std::vector<ScriptFile> ScriptReader::usedListing(std::vector<std::string> ScriptRead::*list,
+                                                  const std::string& name) const
+{
     std::vector<ScriptFile> scripts;
     for (const auto& used : mUsed)
     {
-        if (listed(used.second.missingTextures, texture))
+        if (listed(used.second.*list, name))
             scripts.push_back(used.first);
     }
     return scripts;

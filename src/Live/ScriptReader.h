@@ -53,6 +53,9 @@ private:
     Ogre::Real getLoadingOrder() const override;
 
     ScriptRead readStream(Ogre::DataStreamPtr& stream, const ScriptFile& script);
+    // The scripts whose read in use has `name` in `list`.
+    std::vector<ScriptFile> usedListing(std::vector<std::string> ScriptRead::*list,
+                                        const std::string& name) const;
     std::string namedOwner(const std::string& kind, const std::string& name) const;
 
     EngineLog* mLog;
