@@ -20,9 +20,6 @@
 #include <string>
 #include <thread>
 
-namespace
-{
-// The executable's own name, whatever link or path started it: "Tiskavar".
 std::string programName()
 {
     std::error_code unreadable;
@@ -30,6 +27,8 @@ std::string programName()
     return unreadable ? std::string("demo") : executable.filename().string();
 }
 
+namespace
+{
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -90,7 +89,7 @@ void nameForDesktop(Display* display, Window window)
 }
 
 // Made hidden, so that it is named before it is mapped, then shown.
-Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title)
+Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title, bool shown)
 {
     Ogre::RenderWindowDescription description = root.getRenderSystem()->getRenderWindowDescription();
     description.name = title;
@@ -102,6 +101,8 @@ Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title)
         nameForDesktop(x11->display, x11->handle);
         setUtf8Title(x11->display, x11->handle, title);
     }
+    if (!shown)
+        return window;
     window->setHidden(false);
     if (x11)
         waitUntilShown(*x11);

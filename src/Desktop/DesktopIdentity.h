@@ -10,6 +10,12 @@ class Root;
 
 struct _XDisplay;
 
+// The title of every program's render window.
+inline constexpr const char* RENDER_WINDOW_TITLE = "TutorialApplication Render Window";
+
+// The executable's own name, whatever link or path started it: "Tiskavar".
+std::string programName();
+
 // Names the program's windows as desktop programs name theirs, so that task bars, window rules and tools
 // such as xdotool or wmctrl find them: WM_CLASS (instance "tiskavar", class "Tiskavar": the program's own
 // file name), _NET_WM_PID with WM_CLIENT_MACHINE. A window manager reads them when the window is mapped,
@@ -18,5 +24,5 @@ void nameForDesktop(_XDisplay* display, unsigned long window);
 
 // The render window, made as the root's initialise(true, title) makes it from the render system's
 // settings, but named for the desktop (and given _NET_WM_NAME, the title as UTF-8) before it is shown.
-// The title stays as it is.
-Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title);
+// The title stays as it is. Not `shown`, it stays hidden: a window whose scene is drawn off screen.
+Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title, bool shown = true);

@@ -126,7 +126,10 @@ void FrameworkServices::startFrameServices(Ogre::RenderWindow& window, Ogre::Sce
     mNotices.attach(&trays, &window);
     mNoticesShown = Registration([this] { mNotices.attach(nullptr, nullptr); });
     mSolidOverlay = std::make_unique<SolidOverlay>(scene, camera);
-    mOverlayCache = std::make_unique<OverlayCache>(window, scene, *mOverlaySystem);
+    // A window that shows no scene, beside a picture drawn off screen, has no overlay to copy: the
+    // picture's viewport draws its own.
+    if (window.getNumViewports() > 0)
+        mOverlayCache = std::make_unique<OverlayCache>(window, scene, *mOverlaySystem);
     mLiveEditing = std::make_unique<live::LiveEditing>(scene, mNotices, mLog.get(), *mScripts);
     // The overlay first, which takes what falls on its widgets; then the move that brings the pointer back
     // into the window, which measures from where it left; the camera last.
@@ -142,6 +145,11 @@ void FrameworkServices::update()
 {
     if (mLiveEditing)
         mLiveEditing->update();
+}
+
+std::string FrameworkServices::selectedMaterial() const
+{
+    return mLiveEditing ? mLiveEditing->selectedMaterial() : std::string();
 }
 
 std::string FrameworkServices::unfinishedReading() const
