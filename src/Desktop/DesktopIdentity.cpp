@@ -89,10 +89,16 @@ void nameForDesktop(Display* display, Window window)
 }
 
 // Made hidden, so that it is named before it is mapped, then shown.
-Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title, bool shown)
+Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title,
+                                    std::optional<pictures::PictureSize> hiddenAt)
 {
     Ogre::RenderWindowDescription description = root.getRenderSystem()->getRenderWindowDescription();
     description.name = title;
+    if (hiddenAt)
+    {
+        description.width = static_cast<unsigned int>(hiddenAt->width);
+        description.height = static_cast<unsigned int>(hiddenAt->height);
+    }
     description.miscParams["hidden"] = "true";
     Ogre::RenderWindow* window = root.createRenderWindow(description);
     const std::optional<X11Window> x11 = x11WindowOf(*window);
@@ -101,7 +107,7 @@ Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title, 
         nameForDesktop(x11->display, x11->handle);
         setUtf8Title(x11->display, x11->handle, title);
     }
-    if (!shown)
+    if (hiddenAt)
         return window;
     window->setHidden(false);
     if (x11)

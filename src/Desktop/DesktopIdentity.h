@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Pictures/Picture.h"
+
+#include <optional>
 #include <string>
 
 namespace Ogre
@@ -24,5 +27,7 @@ void nameForDesktop(_XDisplay* display, unsigned long window);
 
 // The render window, made as the root's initialise(true, title) makes it from the render system's
 // settings, but named for the desktop (and given _NET_WM_NAME, the title as UTF-8) before it is shown.
-// The title stays as it is. Not `shown`, it stays hidden: a window whose scene is drawn off screen.
-Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title, bool shown = true);
+// The title stays as it is. Given `hiddenAt`, it is made of that size instead and stays hidden: a window
+// whose frames are read, never shown.
+Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title,
+                                    std::optional<pictures::PictureSize> hiddenAt = std::nullopt);

@@ -5,21 +5,19 @@
 #include "Render/MaterialCheck.h"
 #include "Render/PictureOutput.h"
 #include "Render/PictureRequest.h"
-#include "Render/PictureTarget.h"
+#include "Render/PictureWindow.h"
 #include "Utils/MatReader.h"
 
 #include <OgreMaterialManager.h>
-
-#include <memory>
 
 namespace render
 {
 
 // A program's scene drawn into a picture: the scene class as the program runs it, with the steps that
-// face the user overridden. The settings come from ogre.cfg without the dialog, the window stays hidden,
-// the camera draws into a target of the picture's size, and go() draws a few frames, writes the picture
-// and compares it where asked. The framework's services run as in the program, so the material's
-// problems are said as the window says them.
+// face the user overridden. The settings come from ogre.cfg without the dialog, the window is of the
+// picture's size and stays hidden, and go() draws a few frames, writes the last one and compares it where
+// asked. The framework's services run as in the program, so the material's problems are said as the
+// window says them.
 template <class Scene> class PictureApplication : public Scene
 {
 public:
@@ -30,10 +28,12 @@ public:
         this->mResourcesCfg = "resources.cfg";
         this->mPluginsCfg = "plugins.cfg";
         this->setup();
+        if (!mRequest.overlay)
+            hideOverlays();
         drawFrames(*this->mRoot, mRequest.frames);
         std::string material;
         utils::MatReader::ReadQuietly("material.txt", material);
-        mStatus = deliverPicture(mRequest, mTarget->picture(), describe(material), materialFault(material));
+        mStatus = deliverPicture(mRequest, mPicture, describe(material), materialFault(material));
         this->destroyScene();
     }
 
@@ -43,13 +43,17 @@ public:
 protected:
     bool configure() override
     {
-        this->mWindow = openHiddenWindow(*this->mRoot, this->mPluginsCfg, "ogre.cfg");
+        this->mWindow = openHiddenWindow(*this->mRoot, this->mPluginsCfg, mRequest.size);
         return true;
     }
 
-    void createViewports() override
+    // The last frame is kept before the window would show it.
+    bool frameRenderingQueued(const Ogre::FrameEvent& evt) override
     {
-        mTarget = std::make_unique<PictureTarget>(*this->mCamera, mRequest.size, mRequest.overlay);
+        const bool goOn = Scene::frameRenderingQueued(evt);
+        if (++mFramesDrawn == mRequest.frames)
+            mPicture = drawnFrame(*this->mWindow);
+        return goOn;
     }
 
     // Once the scene and the details panel are there: the view that a sidecar kept, and the panel shown
@@ -87,7 +91,8 @@ private:
     }
 
     PictureRequest mRequest;
-    std::unique_ptr<PictureTarget> mTarget;
+    int mFramesDrawn = 0;
+    pictures::Picture mPicture;
     int mStatus = 0;
 };
 

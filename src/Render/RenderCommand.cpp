@@ -29,7 +29,7 @@ Command ended(int status)
 }
 
 // The engine draws through an X server's OpenGL even when nothing shows on the screen.
-bool displayReached(const std::string& command)
+bool displayReached(const std::string& command, const std::string& invoked)
 {
     if (Display* display = XOpenDisplay(nullptr))
     {
@@ -41,8 +41,8 @@ bool displayReached(const std::string& command)
                                               : std::string("no X display: DISPLAY is not set");
     std::cerr << safeText(command + ": " + which +
                           "; it draws through an X server even with no window on the screen: without "
-                          "one, run it under a virtual X server, as xvfb-run -a ./" +
-                          command + " --render FILE")
+                          "one, run it under a virtual X server, as xvfb-run -a " +
+                          invoked + " --render FILE")
               << std::endl;
     return false;
 }
@@ -100,7 +100,7 @@ Command readCommand(int argc, const char* const argv[], const std::string& progr
                                    : command + " " + version + "\n" + engineVersion() + "\n");
         return ended(0);
     }
-    if (!displayReached(command))
+    if (!displayReached(command, argv[0]))
         return ended(FAILURE_STATUS);
     const RequestReading reading = readRequest(choices, program);
     if (!reading.request)

@@ -126,10 +126,7 @@ void FrameworkServices::startFrameServices(Ogre::RenderWindow& window, Ogre::Sce
     mNotices.attach(&trays, &window);
     mNoticesShown = Registration([this] { mNotices.attach(nullptr, nullptr); });
     mSolidOverlay = std::make_unique<SolidOverlay>(scene, camera);
-    // A window that shows no scene, beside a picture drawn off screen, has no overlay to copy: the
-    // picture's viewport draws its own.
-    if (window.getNumViewports() > 0)
-        mOverlayCache = std::make_unique<OverlayCache>(window, scene, *mOverlaySystem);
+    mOverlayCache = std::make_unique<OverlayCache>(window, scene, *mOverlaySystem);
     mLiveEditing = std::make_unique<live::LiveEditing>(scene, mNotices, mLog.get(), *mScripts);
     // The overlay first, which takes what falls on its widgets; then the move that brings the pointer back
     // into the window, which measures from where it left; the camera last.
