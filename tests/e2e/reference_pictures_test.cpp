@@ -82,8 +82,9 @@ TEST_P(ReferencePictureTest, SceneMatches)
     const Tolerance tolerance = moving ? MOVING_TOLERANCE : SCENE_TOLERANCE;
     if (renewing())
     {
+        // With the overlay, for the messages that the window shows over the scene ("... needs light").
         EXPECT_TRUE(
-            matchesReference(keptScene(drawnByCompanion(run, false), moving), nameOf(GetParam()), tolerance));
+            matchesReference(keptScene(drawnByCompanion(run, true), moving), nameOf(GetParam()), tolerance));
         return;
     }
     ASSERT_TRUE(startAccepted());
@@ -156,10 +157,10 @@ TEST_F(DunmirelReferencePictureTest, TStepsTheFilteringInItsOrderInThePanelAndOn
 
 // The trays are laid on the window from one texture that holds them all; each must come from its own
 // part of it, with the details panel hidden and shown, since showing it changes which part is whose.
-class HalvexaOverlayPictureTest : public ProgramTest
+class HalvexaOverlayReferencePictureTest : public ProgramTest
 {
 protected:
-    HalvexaOverlayPictureTest() : ProgramTest("Halvexa") {}
+    HalvexaOverlayReferencePictureTest() : ProgramTest("Halvexa") {}
 
     // Halvexa's corners are black: the trays show over nothing that changes.
     static Image logo(const Image& window)
@@ -173,7 +174,7 @@ protected:
     }
 };
 
-TEST_F(HalvexaOverlayPictureTest, EveryTrayStaysInItsCornerAsThePanelIsShownHiddenAndShownAgain)
+TEST_F(HalvexaOverlayReferencePictureTest, EveryTrayStaysInItsCornerAsThePanelIsShownHiddenAndShownAgain)
 {
     if (renewing())
     {
