@@ -261,6 +261,27 @@ TEST_F(WaterCompanionTest, MatchesItselfToTheBitAndNotAnotherMaterialWithTheDiff
     EXPECT_TRUE(fs::exists(typedIn / "other.png")) << "the picture compared is kept";
 }
 
+class QuadCompanionTest : public ProgramTest
+{
+protected:
+    QuadCompanionTest() : ProgramTest("Halvexa") {}
+};
+
+// Halvexa's corners are black: the trays show over nothing there, only with --overlay, as in the window.
+TEST_F(QuadCompanionTest, DrawsTheOverlayOnlyWhereAskedAsTheWindowShowsIt)
+{
+    ASSERT_TRUE(run.runCompanion({"--render", "plain.png"}).exitedWith(0)) << run.companionErr();
+    ASSERT_TRUE(run.runCompanion({"--render", "overlay.png", "--overlay"}).exitedWith(0))
+        << run.companionErr();
+    const std::optional<Image> plain = loadPng(run.folder().file("plain.png").string());
+    const std::optional<Image> overlay = loadPng(run.folder().file("overlay.png").string());
+    ASSERT_TRUE(plain && overlay);
+    const Rect logo{1024 - 144, 768 - 69, 144, 69};
+    EXPECT_EQ(plain->crop(logo).count([](Rgb c) { return c != BLACK; }), 0)
+        << "the logo shows without --overlay";
+    EXPECT_TRUE(matchesReference(overlay->crop(logo), "Overlay-Logo", {16, 8}));
+}
+
 // The JPEG's pixels, through ImageMagick: the driver reads PNG only.
 std::optional<Image> jpegPixels(const fs::path& jpeg)
 {
