@@ -15,6 +15,8 @@ endfunction()
 # add_demo_program(<Name>) adds the program <Name>: its scene class src/<Name>App.{h,cpp} as a library of
 # its own (so that tests can drive the scene), the shared entry function, and its run folder
 # <build>/run/<Name>/, which holds the program and receives the default configuration files it lacks.
+# Beside the program goes its companion <Name>-render, the same scene drawn into a picture from the
+# command line (src/render_main.cpp): the program itself takes no options.
 function(add_demo_program NAME)
     set(scene ${NAME}App)
     add_library(${scene} STATIC ${PROJECT_SOURCE_DIR}/src/${scene}.cpp)
@@ -28,4 +30,13 @@ function(add_demo_program NAME)
     target_link_libraries(${NAME} PRIVATE ${scene})
     demo_warnings(${NAME})
     demo_run_folder(${NAME} ${DEMO_RUN_DIR}/${NAME} ${PROJECT_SOURCE_DIR}/config/programs/${NAME}/material.txt)
+
+    set(companion ${NAME}-render)
+    add_executable(${companion} ${PROJECT_SOURCE_DIR}/src/render_main.cpp)
+    target_compile_definitions(${companion} PRIVATE DEMO_APP_CLASS=${scene} DEMO_APP_HEADER="${scene}.h"
+        DEMO_PROGRAM="${NAME}" DEMO_VERSION="${PROJECT_VERSION}")
+    target_link_libraries(${companion} PRIVATE ${scene})
+    demo_warnings(${companion})
+    set_target_properties(${companion} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DEMO_RUN_DIR}/${NAME})
+    add_dependencies(${companion} ${NAME})
 endfunction()

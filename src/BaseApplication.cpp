@@ -5,6 +5,7 @@
 #include "Log/SafeText.h"
 #include "Resources/MediaLocations.h"
 #include "Resources/ResourceLocationCheck.h"
+#include "Settings/SavedSettings.h"
 #include "Settings/SettingsDialog.h"
 #include "Settings/SettingsFile.h"
 #include "Settings/VideoMode.h"
@@ -13,7 +14,6 @@
 
 namespace
 {
-const char* const WINDOW_TITLE = "TutorialApplication Render Window";
 const char* const SETTINGS_FILE = "ogre.cfg";
 
 // The folders of the programs' own media, which a user's locations take precedence over.
@@ -86,18 +86,7 @@ bool BaseApplication::setup()
 
 bool BaseApplication::configure()
 {
-    // The dialog offers only the render systems that plugins.cfg loaded: with none loaded a user would
-    // face a dialog with nothing to choose and no word why. Saved settings that name none of them leave
-    // the first one chosen.
-    const Ogre::RenderSystemList& renderers = mRoot->getAvailableRenderers();
-    if (renderers.empty())
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE,
-                    "No render system is loaded: " + mPluginsCfg + " must name RenderSystem_GL",
-                    "BaseApplication::configure");
-    if (!mRoot->getRenderSystem())
-        mRoot->setRenderSystem(renderers.front());
-    // The dialog starts from the saved settings, where there are any.
-    mRoot->restoreConfig();
+    restoreSavedSettings(*mRoot, mPluginsCfg);
     if (!SettingsDialog(*mRoot).display())
         return false;
     // The windowing system would end the program for a size it cannot make; the fitting one is saved.
@@ -112,7 +101,7 @@ bool BaseApplication::configure()
         std::cerr << "Could not save the settings: " << safeText(e.getDescription()) << std::endl;
     }
     mRoot->initialise(false);
-    mWindow = openNamedWindow(*mRoot, WINDOW_TITLE);
+    mWindow = openNamedWindow(*mRoot, RENDER_WINDOW_TITLE);
     return true;
 }
 

@@ -95,6 +95,7 @@ private:
     void stepPolygonMode();
     void reloadTextures();
     void writeScreenshot();
+    void writeScreenshotSidecar(const std::string& screenshot);
     void refreshCameraRows();
     void releaseHeldKeys();
 

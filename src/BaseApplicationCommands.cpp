@@ -2,11 +2,14 @@
 #include "BaseApplication.h"
 
 #include "App/RenderSettings.h"
+#include "App/ViewDescription.h"
+#include "Desktop/DesktopIdentity.h"
 #include "Input/InputBridge.h"
 #include "Log/SafeText.h"
 
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 
 const BaseApplication::KeyBinding BaseApplication::KEY_BINDINGS[] = {
     {OIS::KC_F, &BaseApplication::toggleAdvancedFrameStats},
@@ -140,10 +143,30 @@ void BaseApplication::writeScreenshot()
         {
             std::filesystem::remove(name, missing);
             std::cerr << "Could not write the screenshot " << name << std::endl;
+            return;
         }
+        writeScreenshotSidecar(name);
     }
     catch (const Ogre::Exception& e)
     {
         std::cerr << "Could not write the screenshot: " << safeText(e.getDescription()) << std::endl;
+    }
+}
+
+// Beside the screenshot, what it shows, so that <Program>-render --from-sidecar draws it again.
+void BaseApplication::writeScreenshotSidecar(const std::string& screenshot)
+{
+    const pictures::PictureSize size{static_cast<int>(mWindow->getWidth()),
+                                     static_cast<int>(mWindow->getHeight())};
+    try
+    {
+        pictures::writeSidecar(describeView(programName(), mServices.selectedMaterial(), *mCamera,
+                                            mDetailsPanel->getParamValue(9).asUTF8(),
+                                            mDetailsPanel->getParamValue(10).asUTF8(), size),
+                               pictures::sidecarPathOf(screenshot));
+    }
+    catch (const std::runtime_error& e)
+    {
+        std::cerr << "Could not write the screenshot's sidecar: " << safeText(e.what()) << std::endl;
     }
 }

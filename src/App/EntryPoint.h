@@ -13,9 +13,8 @@ int reportFailure(const std::string& description, const std::string& reading = {
 // Runs an application object to its end and turns the way it ended into the process exit status:
 // 0 after a normal end or a cancelled dialog, 1 after a failure, which is reported on standard error.
 // The input library's exceptions are std::exceptions too, so nothing that go() throws ends in a crash.
-template <class App> int runApplication()
+template <class App> int runApplication(App& app)
 {
-    App app;
     try
     {
         app.go();
@@ -29,4 +28,10 @@ template <class App> int runApplication()
         return reportFailure(e.what(), app.unfinishedReading());
     }
     return 0;
+}
+
+template <class App> int runApplication()
+{
+    App app;
+    return runApplication(app);
 }

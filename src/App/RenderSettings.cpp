@@ -26,6 +26,20 @@ const PolygonRow POLYGON_CYCLE[] = {
     {Ogre::PM_WIREFRAME, {"Points", Ogre::PM_POINTS}},
 };
 const PolygonModeStep POLYGON_RESTART = {"Solid", Ogre::PM_SOLID};
+
+// Every step of a cycle is the next of one row or the restart.
+template <class Step, class Row, std::size_t N>
+std::optional<Step> labelled(const std::string& label, const Row (&cycle)[N], const Step& restart)
+{
+    if (label == restart.label)
+        return restart;
+    for (const Row& row : cycle)
+    {
+        if (label == row.next.label)
+            return row.next;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 TextureFilteringStep nextTextureFiltering(char currentLabelInitial)
@@ -46,4 +60,14 @@ PolygonModeStep nextPolygonMode(Ogre::PolygonMode current)
             return row.next;
     }
     return POLYGON_RESTART;
+}
+
+std::optional<TextureFilteringStep> textureFilteringLabelled(const std::string& label)
+{
+    return labelled(label, FILTERING_CYCLE, FILTERING_RESTART);
+}
+
+std::optional<PolygonModeStep> polygonModeLabelled(const std::string& label)
+{
+    return labelled(label, POLYGON_CYCLE, POLYGON_RESTART);
 }

@@ -2,6 +2,9 @@
 
 #include <OgreCommon.h>
 
+#include <optional>
+#include <string>
+
 // The render settings that the T and R keys step through. The current filtering is known only by the
 // first letter of its label in the details panel; the current polygon mode is the camera's own.
 struct TextureFilteringStep
@@ -22,3 +25,8 @@ TextureFilteringStep nextTextureFiltering(char currentLabelInitial);
 
 // Solid, Wireframe, Points, then Solid again.
 PolygonModeStep nextPolygonMode(Ogre::PolygonMode current);
+
+// The step that the details panel labels `label` ("Trilinear", "Wireframe"), as a sidecar names it; none
+// for any other text.
+std::optional<TextureFilteringStep> textureFilteringLabelled(const std::string& label);
+std::optional<PolygonModeStep> polygonModeLabelled(const std::string& label);

@@ -75,7 +75,7 @@ const Option OPTIONS[] = {
          c.overlay = true;
          return std::string();
      }},
-    {"--material", "NAME", nullptr,
+    {"--material", "NAME", RENDER,
      "show the material NAME, not the one that\n"
      "material.txt names",
      [](Choices& c, const std::string& v)
@@ -198,8 +198,9 @@ ParsedOptions parseOptions(int argc, const char* const argv[])
 std::string usage(const std::string& program)
 {
     std::ostringstream text;
-    text << "Usage: " << program << " [OPTION]...\n"
-         << "Without options: the configuration dialog, then the scene in a window.\n\n";
+    text << "Usage: " << program << " --render FILE [OPTION]...\n"
+         << "Draws the scene into a picture, with no dialog and no window on the screen, from\n"
+         << "the settings of its run folder, the folder that holds it.\n\n";
     for (const Option& option : OPTIONS)
     {
         std::string head =

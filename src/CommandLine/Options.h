@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// The programs' command-line options. Without any, a program does what it always did: the configuration
-// dialog, then the scene in a window. An option's value follows it as the next argument or after an equals
-// sign (--size 800x600, --size=800x600); a value that starts with "--" only in the second form.
+// The command-line options of each program's companion, <Program>-render, which draws the program's scene
+// into a picture; the programs themselves take none. An option's value follows it as the next argument or
+// after an equals sign (--size 800x600, --size=800x600); a value that starts with "--" only in the second
+// form.
 namespace cli
 {
 
@@ -25,7 +26,7 @@ struct Choices
 {
     bool help = false;
     bool version = false;
-    // --render's file; empty for the interactive program.
+    // --render's file; empty when not given.
     std::string render;
     // Unset when not given: the sidecar's size with --from-sidecar, DEFAULT_RENDER_SIZE otherwise.
     std::optional<pictures::PictureSize> size;
@@ -55,12 +56,12 @@ struct ParsedOptions
 
 // `arguments` without the program's name. Refused: an unknown option or an argument that is none, an
 // option given twice, a value missing, bad or given to an option without one, and an option given without
-// the one it goes with (--size, --frames, --overlay, --compare and --from-sidecar go with --render,
-// --tolerance with --compare).
+// the one it goes with (--size, --frames, --overlay, --material, --compare and --from-sidecar go with
+// --render, --tolerance with --compare).
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 ParsedOptions parseOptions(int argc, const char* const argv[]);
 
-// "Usage: <program> [OPTION]...", then each option with its value and what it does.
+// "Usage: <program> --render FILE [OPTION]...", then each option with its value and what it does.
 std::string usage(const std::string& program);
 
 // "<program>: <option>: <reason>", control bytes escaped: the line before the usage.

@@ -20,9 +20,6 @@
 #include <string>
 #include <thread>
 
-namespace
-{
-// The executable's own name, whatever link or path started it: "Tiskavar".
 std::string programName()
 {
     std::error_code unreadable;
@@ -30,6 +27,8 @@ std::string programName()
     return unreadable ? std::string("demo") : executable.filename().string();
 }
 
+namespace
+{
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -90,10 +89,16 @@ void nameForDesktop(Display* display, Window window)
 }
 
 // Made hidden, so that it is named before it is mapped, then shown.
-Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title)
+Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title,
+                                    std::optional<pictures::PictureSize> hiddenAt)
 {
     Ogre::RenderWindowDescription description = root.getRenderSystem()->getRenderWindowDescription();
     description.name = title;
+    if (hiddenAt)
+    {
+        description.width = static_cast<unsigned int>(hiddenAt->width);
+        description.height = static_cast<unsigned int>(hiddenAt->height);
+    }
     description.miscParams["hidden"] = "true";
     Ogre::RenderWindow* window = root.createRenderWindow(description);
     const std::optional<X11Window> x11 = x11WindowOf(*window);
@@ -102,6 +107,8 @@ Ogre::RenderWindow* openNamedWindow(Ogre::Root& root, const std::string& title)
         nameForDesktop(x11->display, x11->handle);
         setUtf8Title(x11->display, x11->handle, title);
     }
+    if (hiddenAt)
+        return window;
     window->setHidden(false);
     if (x11)
         waitUntilShown(*x11);

@@ -37,6 +37,9 @@ public:
     // Called once per frame: with nothing changed on disk it reads nothing and allocates nothing.
     void update();
 
+    // The material that material.txt selects now.
+    const std::string& selectedMaterial() const { return mSelection.selected(); }
+
 private:
     struct Folder
     {

@@ -70,7 +70,7 @@ void MaterialSelection::start(Ogre::SceneManager& scene, Problems& problems)
     }
     std::vector<Problem> found;
     if (!selected.empty() && !exists)
-        found.push_back({mFile, 0, hints::unknownMaterial(selected)});
+        found.push_back({utils::MatReader::Source(mFile), 0, hints::unknownMaterial(selected)});
     for (const std::string& material : hints::materialsLeftDark(scene))
     {
         if (!fromBrokenScript(materialNamed(material), problems))
@@ -102,7 +102,7 @@ bool MaterialSelection::show(Problems& problems)
     // Asked once the parts show it: the technique that the engine uses is known once it is loaded.
     std::vector<Problem> found;
     if (!material)
-        found.push_back({mFile, 0, hints::unknownMaterial(selected)});
+        found.push_back({utils::MatReader::Source(mFile), 0, hints::unknownMaterial(selected)});
     else if (!mParts.empty() && !fromBrokenScript(material, problems) &&
              hints::leftDarkIn(*mParts.front()->getParent()->_getManager(), material))
         found.push_back({mFile, 0, hints::leftDark(selected)});

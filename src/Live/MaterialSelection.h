@@ -34,6 +34,8 @@ public:
     void defined(const std::vector<std::string>& materials, Problems& problems);
 
     const std::string& file() const { return mFile; }
+    // The name that the file selects now, as last read.
+    const std::string& selected() const { return mSelected; }
 
 private:
     // Shows the selected material on the parts; false where it is amiss, which is said.

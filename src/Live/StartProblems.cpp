@@ -60,6 +60,7 @@ void claimFailedPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, const
         if (!canTry(*program) || compiled)
             continue;
         claims.push_back({"'" + name + "'"});
+        claims.push_back({"program " + name + " cannot be used"});
         claims.push_back({UNSET_PARAMETERS, " in " + program->getOrigin() + "("});
     }
 }

@@ -152,6 +152,11 @@ void FrameworkServices::update()
         mLiveEditing->update();
 }
 
+std::string FrameworkServices::selectedMaterial() const
+{
+    return mLiveEditing ? mLiveEditing->selectedMaterial() : std::string();
+}
+
 std::string FrameworkServices::unfinishedReading() const
 {
     return mReading ? mReading->unfinished() : std::string();

@@ -91,6 +91,8 @@ public:
     void update();
     const InputChain& input() const { return mInput; }
     CameraRows& cameraRows() { return mCameraRows; }
+    // The material that material.txt (or the run's override) selects now; empty before the frame services.
+    std::string selectedMaterial() const;
     // "<file>" from <location>, of what the engine was reading when a failure stopped it, or empty.
     std::string unfinishedReading() const;
 

@@ -39,6 +39,8 @@ bool lastLine(const std::string& text, bool cut, std::string& line)
 }
 } // namespace
 
+std::optional<MatReader::Given> MatReader::mp_Given;
+
 std::string MatReader::Read(std::string matFile)
 {
     std::string materialName;
@@ -53,6 +55,13 @@ std::string MatReader::Read(std::string matFile)
 
 bool MatReader::ReadQuietly(const std::string& matFile, std::string& materialName, std::string* refusal)
 {
+    if (refusal)
+        refusal->clear();
+    if (mp_Given)
+    {
+        materialName = mp_Given->name;
+        return true;
+    }
     materialName.clear();
     const SmallFile file = readSmallFile(matFile, READ_LIMIT, FilePart::End);
     std::string why;
@@ -66,5 +75,15 @@ bool MatReader::ReadQuietly(const std::string& matFile, std::string& materialNam
     if (refusal)
         *refusal = why;
     return file.status == SmallFile::Status::Read;
+}
+
+void MatReader::Override(const std::string& name, const std::string& source)
+{
+    mp_Given = Given{name, source};
+}
+
+std::string MatReader::Source(const std::string& matFile)
+{
+    return mp_Given ? mp_Given->source : matFile;
 }
 } // namespace utils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace utils
@@ -21,5 +22,20 @@ public:
     // gets the line that says why a file is not taken, or nothing.
     static bool ReadQuietly(const std::string& matFile, std::string& materialName,
                             std::string* refusal = nullptr);
+
+    // From now on every read gives `name`, whatever the file says, and announces it as usual: a run that
+    // is told its material (<Program>-render --material). `source` stands for the file in what is said
+    // of the name ("--material").
+    static void Override(const std::string& name, const std::string& source);
+    // What stands for `matFile` in what is said of the name it gives: the file, or an override's source.
+    static std::string Source(const std::string& matFile);
+
+private:
+    struct Given
+    {
+        std::string name;
+        std::string source;
+    };
+    static std::optional<Given> mp_Given;
 };
 } // namespace utils

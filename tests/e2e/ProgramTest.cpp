@@ -132,6 +132,11 @@ std::vector<std::string> writtenScreenshots(DemoRun& run, std::size_t count)
         [&]
         {
             shots = run.folder().filesStartingWith("screenshot");
+            // Each has its sidecar beside it.
+            shots.erase(std::remove_if(shots.begin(), shots.end(),
+                                       [](const std::string& name)
+                                       { return fs::path(name).extension() != ".jpg"; }),
+                        shots.end());
             return shots.size() == count && std::all_of(shots.begin(), shots.end(), readable);
         },
         run.timeouts().frames);

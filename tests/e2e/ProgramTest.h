@@ -64,8 +64,8 @@ const char* const FAILURE_REPORT = "An exception has occured: ";
 const e2e::Rgb BLACK{0, 0, 0};
 const e2e::Rgb FLAT_RED{255, 0, 0};
 
-// The names of the screenshots in the run's folder once there are `count` of them, each a JPEG whose size
-// can be read; what there is when the frame timeout passes first.
+// The names of the screenshots in the run's folder (not their sidecars) once there are `count` of them,
+// each a JPEG whose size can be read; what there is when the frame timeout passes first.
 std::vector<std::string> writtenScreenshots(e2e::DemoRun& run, std::size_t count);
 
 // Whether `part` stands anywhere in `text`: a program's output or log, say.

@@ -1,10 +1,12 @@
 #include "ReferencePicture.h"
 
 #include "ImageFiles.h"
+#include "ProgramTest.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 using namespace e2e;
@@ -14,13 +16,13 @@ namespace
 const char* const RENEW_HINT =
     "if the change is meant, renew the references with ./scripts/gallery --references";
 
-// While renewing there is no reference to wait for: the picture is taken once the first frames are long past.
-const e2e::milliseconds RENEWAL_DELAY{3000};
+const int MOVING_HALVINGS = 4;
 
-bool renewing()
+std::string toString(const ExitStatus& status)
 {
-    const char* renew = std::getenv("DEMO_RENEW_REFERENCES");
-    return renew && std::string(renew) == "1";
+    std::ostringstream text;
+    text << status;
+    return text.str();
 }
 
 fs::path referenceFile(const std::string& name)
@@ -50,6 +52,43 @@ std::string keepForLooking(const Image& picture, const Image* reference, const s
 Image halfSize(const Image& picture)
 {
     return Image(pictures::halved(picture));
+}
+
+Image keptScene(const Image& window, bool moving)
+{
+    return Image(pictures::halved(window.crop(regions::scene(window)), moving ? 1 + MOVING_HALVINGS : 1));
+}
+
+bool renewing()
+{
+    const char* renew = std::getenv("DEMO_RENEW_REFERENCES");
+    return renew && std::string(renew) == "1";
+}
+
+Image drawnByCompanion(DemoRun& run, bool overlay, const std::string& filtering)
+{
+    const std::string picture = run.folder().file("drawn.png").string();
+    std::vector<std::string> arguments = {"--render", picture, "--size", "1024x768"};
+    if (overlay)
+        arguments.push_back("--overlay");
+    if (filtering != "Bilinear")
+    {
+        // The sidecar of a first picture, at another filtering: the camera stays where the program puts it.
+        const ExitStatus first = run.runCompanion(arguments);
+        if (!first.exitedWith(0))
+            throw std::runtime_error(run.folder().companion() + " ended with " + toString(first));
+        std::string sidecar = run.folder().read("drawn.png.json");
+        const std::string bilinear = "\"filtering\": \"Bilinear\"";
+        sidecar.replace(sidecar.find(bilinear), bilinear.size(), "\"filtering\": \"" + filtering + "\"");
+        run.folder().write("view.json", sidecar);
+        arguments.insert(arguments.end(), {"--from-sidecar", run.folder().file("view.json").string()});
+    }
+    const ExitStatus drawn = run.runCompanion(arguments);
+    const std::optional<Image> image = loadPng(picture);
+    if (!drawn.exitedWith(0) || !image)
+        throw std::runtime_error(run.folder().companion() + " ended with " + toString(drawn) + ": " +
+                                 run.companionErr());
+    return *image;
 }
 
 ::testing::AssertionResult matchesReference(const Image& picture, const std::string& name,
@@ -82,10 +121,7 @@ Image halfSize(const Image& picture)
                                                       milliseconds timeout)
 {
     if (renewing())
-    {
-        std::this_thread::sleep_for(RENEWAL_DELAY);
         return matchesReference(take(), name, tolerance);
-    }
     const std::optional<Image> reference = loadPng(referenceFile(name).string());
     Image picture;
     waitUntil(

@@ -34,18 +34,10 @@ Image panel(const Image& window)
 // The first frames' texture uploads are over by then.
 const int FRAMES_BEFORE_SHOT = 10;
 
-// Tuned on Mesa's software rasterizer, which draws the same scene alike from run to run; a changed
-// material, camera or light changes thousands of pixels.
-const Tolerance SCENE{16, 200};
 // Text is drawn alike from run to run too; one changed digit changes about thirty pixels.
 const Tolerance TEXT{16, 8};
 // The filterings of T differ on the far floor by one to three levels in a channel in thousands of pixels.
 const Tolerance FILTERED{2, 100};
-// Materials that move with the engine's clock have drifted by an amount that depends on the machine's
-// load when the shot is taken: they are compared in blocks of 32 by 32 pixels of the window, where the
-// drift averages out and their colours and where they show remain.
-const Tolerance MOVING{24, 24};
-const int MOVING_HALVINGS = 4;
 
 struct Shot
 {
@@ -82,26 +74,24 @@ protected:
     ReferencePictureTest() : ProgramTest(GetParam().program) {}
 };
 
-// `moving`: the material follows the engine's clock, so that its picture is kept coarser.
-Image keptOf(bool moving, const Image& scene)
-{
-    Image picture = halfSize(scene);
-    if (moving)
-        for (int i = 0; i < MOVING_HALVINGS; ++i)
-            picture = halfSize(picture);
-    return picture;
-}
-
 TEST_P(ReferencePictureTest, SceneMatches)
 {
     run.folder().write("material.txt", GetParam().material + "\n");
+    // The material follows the engine's clock: its picture is kept coarser.
+    const bool moving = materials::movesWithTime(GetParam().material);
+    const Tolerance tolerance = moving ? MOVING_TOLERANCE : SCENE_TOLERANCE;
+    if (renewing())
+    {
+        // With the overlay, for the messages that the window shows over the scene ("... needs light").
+        EXPECT_TRUE(
+            matchesReference(keptScene(drawnByCompanion(run, true), moving), nameOf(GetParam()), tolerance));
+        return;
+    }
     ASSERT_TRUE(startAccepted());
     ASSERT_TRUE(shippedSize(run));
     ASSERT_TRUE(run.waitFrames(FRAMES_BEFORE_SHOT));
-    const bool moving = materials::movesWithTime(GetParam().material);
-    EXPECT_TRUE(eventuallyMatchesReference([&] { return keptOf(moving, captureScene(run)); },
-                                           nameOf(GetParam()), moving ? MOVING : SCENE,
-                                           run.timeouts().frames));
+    EXPECT_TRUE(eventuallyMatchesReference([&] { return keptScene(run.capture(), moving); },
+                                           nameOf(GetParam()), tolerance, run.timeouts().frames));
     run.pressKey(XK_Escape);
     EXPECT_TRUE(exitsWith(0));
 }
@@ -132,13 +122,23 @@ protected:
 TEST_F(DunmirelReferencePictureTest, TStepsTheFilteringInItsOrderInThePanelAndOnTheFloor)
 {
     run.folder().write("material.txt", "Demo/LitTiles\n");
+    const char* const steps[] = {"Bilinear", "Trilinear", "Anisotropic", "None", "Bilinear"};
+    if (renewing())
+    {
+        for (const char* step : steps)
+        {
+            const Image window = drawnByCompanion(run, true, step);
+            EXPECT_TRUE(matchesReference(panel(window), std::string("DetailsPanel-") + step, TEXT));
+            EXPECT_TRUE(matchesReference(farFloor(window), std::string("Dunmirel-Floor-") + step, FILTERED));
+        }
+        return;
+    }
     ASSERT_TRUE(startAccepted());
     ASSERT_TRUE(shippedSize(run));
     run.pressKey(XK_g);
     ASSERT_TRUE(eventuallyMatchesReference([&] { return panel(run.capture()); }, "DetailsPanel-Bilinear",
                                            TEXT, run.timeouts().frames))
         << "G shows no panel, or not the expected one";
-    const char* const steps[] = {"Bilinear", "Trilinear", "Anisotropic", "None", "Bilinear"};
     for (int press = 0; press < 5; ++press)
     {
         if (press > 0)
@@ -157,10 +157,10 @@ TEST_F(DunmirelReferencePictureTest, TStepsTheFilteringInItsOrderInThePanelAndOn
 
 // The trays are laid on the window from one texture that holds them all; each must come from its own
 // part of it, with the details panel hidden and shown, since showing it changes which part is whose.
-class HalvexaOverlayPictureTest : public ProgramTest
+class HalvexaOverlayReferencePictureTest : public ProgramTest
 {
 protected:
-    HalvexaOverlayPictureTest() : ProgramTest("Halvexa") {}
+    HalvexaOverlayReferencePictureTest() : ProgramTest("Halvexa") {}
 
     // Halvexa's corners are black: the trays show over nothing that changes.
     static Image logo(const Image& window)
@@ -174,8 +174,16 @@ protected:
     }
 };
 
-TEST_F(HalvexaOverlayPictureTest, EveryTrayStaysInItsCornerAsThePanelIsShownHiddenAndShownAgain)
+TEST_F(HalvexaOverlayReferencePictureTest, EveryTrayStaysInItsCornerAsThePanelIsShownHiddenAndShownAgain)
 {
+    if (renewing())
+    {
+        const Image window = drawnByCompanion(run, true);
+        EXPECT_TRUE(matchesReference(logo(window), "Overlay-Logo", TEXT));
+        EXPECT_TRUE(matchesReference(statisticsNames(window), "Overlay-StatisticsNames", TEXT));
+        EXPECT_TRUE(matchesReference(panel(window), "Overlay-HalvexaPanel", TEXT));
+        return;
+    }
     ASSERT_TRUE(startAccepted());
     ASSERT_TRUE(shippedSize(run));
     ASSERT_TRUE(eventuallyMatchesReference([&] { return logo(run.capture()); }, "Overlay-Logo", TEXT,

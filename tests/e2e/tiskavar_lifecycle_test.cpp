@@ -21,6 +21,20 @@ TEST_F(TiskavarTest, CancelledDialogEndsQuietlyWithoutAWindow)
     EXPECT_FALSE(contains(run.out(), "El material a usar es: "));
 }
 
+// The program takes no options: the companion's are ignored, the dialog comes as ever and nothing is drawn
+// into a file.
+TEST_F(TiskavarTest, ArgumentsAreIgnored)
+{
+    run.start({"/bin/sh", "-c", "exec \"$0\" --render ignored.png --help --bogus"});
+    run.accept();
+    ASSERT_NO_THROW(run.waitForRenderWindow());
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+    EXPECT_FALSE(contains(run.out(), "Usage"));
+    EXPECT_EQ(run.err(), "");
+    EXPECT_FALSE(std::filesystem::exists(run.folder().file("ignored.png")));
+}
+
 TEST_F(TiskavarTest, AcceptedDialogShowsTheHeadWithTheSelectedMaterialOnEveryPart)
 {
     useTestMaterial("E2E/FlatRed");

@@ -39,10 +39,11 @@ WindowManager& DemoRun::windowManager() const
     return *mWindowManager;
 }
 
-Launch DemoRun::launch(const std::vector<std::string>& wrapper, const std::string& outputName) const
+Launch DemoRun::launch(const std::vector<std::string>& wrapper, const std::string& outputName,
+                       const std::string& executable) const
 {
     Launch launch;
-    launch.executable = mFolder.executable().string();
+    launch.executable = executable;
     if (!wrapper.empty())
     {
         launch.arguments.assign(wrapper.begin() + 1, wrapper.end());
@@ -58,12 +59,23 @@ Launch DemoRun::launch(const std::vector<std::string>& wrapper, const std::strin
 
 void DemoRun::start(const std::vector<std::string>& wrapper)
 {
-    mProgram = std::make_unique<Process>(launch(wrapper, ""));
+    mProgram = std::make_unique<Process>(launch(wrapper, "", mFolder.executable().string()));
 }
 
 std::unique_ptr<Process> DemoRun::startAnother(const std::string& name) const
 {
-    return std::make_unique<Process>(launch({}, name + "."));
+    return std::make_unique<Process>(launch({}, name + ".", mFolder.executable().string()));
+}
+
+ExitStatus DemoRun::runCompanion(const std::vector<std::string>& arguments,
+                                 const std::string& workingDirectory, const std::vector<std::string>& wrapper)
+{
+    Launch companion = launch(wrapper, "render.", mFolder.file(mFolder.companion()).string());
+    companion.arguments.insert(companion.arguments.end(), arguments.begin(), arguments.end());
+    if (!workingDirectory.empty())
+        companion.workingDirectory = workingDirectory;
+    // It starts as the program does, then draws a few frames: as long as a window may take to show.
+    return Process(companion).wait(mTimeouts.window);
 }
 
 bool DemoRun::running()

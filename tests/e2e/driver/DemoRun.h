@@ -66,6 +66,14 @@ public:
     // Another run of the program in the same folder and on the same display, as a user who starts it
     // twice; its output goes to "<name>.stdout.log" and "<name>.stderr.log" in the folder.
     std::unique_ptr<Process> startAnother(const std::string& name) const;
+    // Runs the program's companion to its end on this run's display, with `arguments`, from
+    // `workingDirectory` (the run folder when empty) as "<run folder>/<companion>", with `wrapper` as
+    // start() has it; its output goes to "render.stdout.log" and "render.stderr.log" in the run folder.
+    ExitStatus runCompanion(const std::vector<std::string>& arguments,
+                            const std::string& workingDirectory = {},
+                            const std::vector<std::string>& wrapper = {});
+    std::string companionOut() const { return mFolder.read("render.stdout.log"); }
+    std::string companionErr() const { return mFolder.read("render.stderr.log"); }
     bool running();
     // The program's process id, once started.
     pid_t pid() const { return mProgram ? mProgram->pid() : -1; }
@@ -103,7 +111,8 @@ public:
     void killServer();
 
 private:
-    Launch launch(const std::vector<std::string>& wrapper, const std::string& outputName) const;
+    Launch launch(const std::vector<std::string>& wrapper, const std::string& outputName,
+                  const std::string& executable) const;
     // Waits for the dialog and clicks at (x, y) in it; throws if no dialog appears.
     void clickInDialog(int x, int y);
     // A corner of the screen that `window` does not cover, if any.

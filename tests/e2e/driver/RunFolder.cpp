@@ -46,6 +46,8 @@ RunFolder::RunFolder(const fs::path& source, const std::string& program)
         if (fs::exists(source / name))
             fs::copy_file(source / name, mPath / name);
     fs::create_symlink(fs::canonical(source / program), mPath / program);
+    if (fs::exists(source / companion()))
+        fs::create_symlink(fs::canonical(source / companion()), mPath / companion());
 }
 
 RunFolder::~RunFolder()

@@ -9,8 +9,8 @@ namespace e2e
 {
 
 // A fresh copy of a program's run folder in a temporary directory: the configuration files and material.txt
-// are copied, the program is linked, so a test may edit or remove any file without touching the build.
-// Removed at destruction unless kept (for a look at a failed case).
+// are copied, the program (and its companion) is linked, so a test may edit or remove any file without
+// touching the build. Removed at destruction unless kept (for a look at a failed case).
 class RunFolder
 {
 public:
@@ -24,6 +24,9 @@ public:
     const std::filesystem::path& path() const { return mPath; }
     std::filesystem::path file(const std::string& name) const { return mPath / name; }
     std::filesystem::path executable() const { return file(mProgram); }
+    // The program's companion, which draws its scene into a picture: "Tiskavar-render", linked in too
+    // where the build has it.
+    std::string companion() const { return mProgram + "-render"; }
 
     void write(const std::string& name, const std::string& content) const;
     std::string read(const std::string& name) const;

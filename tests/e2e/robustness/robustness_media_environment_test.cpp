@@ -204,10 +204,11 @@ const Row MEDIA_ROWS[] = {
         .says(Stream::Err, FAILURE_REPORT)
         .says(Stream::Err, "sphere.mesh")
         .exits(1),
+    // Said once, in the compiler's words at the file and line: the engine's own lines that follow from
+    // it (no supportable technique) are not said again.
     Row("ShaderThatDoesNotCompile")
         .edit(suiteMaterial("Robust/BrokenShader"))
-        .says(Stream::Err, "Robust/BrokenFragment")
-        .says(Stream::Err, "material Robust/BrokenShader has no supportable Techniques"),
+        .says(Stream::Err, "Broken.frag: line 4: syntax error, unexpected ';'\n"),
     Row("TextureThatIsNotAnImage")
         .edit(suiteMaterial("Robust/NotAnImage"))
         .says(Stream::Err, "not_an_image.png"),

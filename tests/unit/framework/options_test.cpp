@@ -73,15 +73,27 @@ void noChange(Choices&) {}
 
 const OptionCase OPTION_CASES[] = {
     // What is chosen.
-    {"NoneIsTheInteractiveProgram", {}, noChange, "", ""},
+    {"NoneChoosesNothing", {}, noChange, "", ""},
     {"Help", {"--help"}, [](Choices& c) { c.help = true; }, "", ""},
     {"Version", {"--version"}, [](Choices& c) { c.version = true; }, "", ""},
-    {"MaterialAlone",
-     {"--material", "Demo/LitTiles"},
-     [](Choices& c) { c.material = "Demo/LitTiles"; },
+    {"Material",
+     {"--render", "a.png", "--material", "Demo/LitTiles"},
+     [](Choices& c)
+     {
+         c.render = "a.png";
+         c.material = "Demo/LitTiles";
+     },
      "",
      ""},
-    {"MaterialAfterEquals", {"--material=--odd name"}, [](Choices& c) { c.material = "--odd name"; }, "", ""},
+    {"MaterialAfterEquals",
+     {"--render", "a.png", "--material=--odd name"},
+     [](Choices& c)
+     {
+         c.render = "a.png";
+         c.material = "--odd name";
+     },
+     "",
+     ""},
     {"RenderWithItsDefaults", {"--render", "out.png"}, [](Choices& c) { c.render = "out.png"; }, "", ""},
     {"RenderAnyCaseOfJpeg",
      {"--render", "out/Shot.JPEG"},
@@ -262,6 +274,7 @@ const OptionCase OPTION_CASES[] = {
     {"SizeWithoutRender", {"--size", "800x600"}, nullptr, "--size", "goes only with --render"},
     {"FramesWithoutRender", {"--frames", "3"}, nullptr, "--frames", "goes only with --render"},
     {"OverlayWithoutRender", {"--overlay"}, nullptr, "--overlay", "goes only with --render"},
+    {"MaterialWithoutRender", {"--material", "M"}, nullptr, "--material", "goes only with --render"},
     {"CompareWithoutRender", {"--compare", "r.png"}, nullptr, "--compare", "goes only with --render"},
     {"SidecarWithoutRender",
      {"--from-sidecar", "s.json"},
@@ -289,7 +302,7 @@ TEST(OptionArguments, TheProgramsNameIsLeftOut)
 TEST(Usage, ListsEveryOptionWithItsValueAndDefault)
 {
     const std::string text = cli::usage("Halvexa");
-    EXPECT_EQ(text.rfind("Usage: Halvexa [OPTION]...\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Usage: Halvexa --render FILE [OPTION]...\n", 0), 0u) << text;
     for (const char* option : {"--help\n", "--version\n", "--render FILE\n", "--size WxH\n", "--frames N\n",
                                "--overlay\n", "--material NAME\n", "--compare REFERENCE\n",
                                "--tolerance C[,P[%][,B]]\n", "--from-sidecar SIDE.json\n"})

@@ -54,4 +54,30 @@ TEST(PolygonMode, ThreeStepsRunWireframePointsSolid)
         EXPECT_EQ(step.label, expected.second);
     }
 }
+
+// A sidecar names the settings by the panel's labels: each label finds the step that shows it, and only
+// the panel's own spelling does.
+TEST(SettingsByLabel, EachLabelOfTheCyclesFindsItsStepAndNothingElseDoes)
+{
+    for (char initial : {'B', 'T', 'A', 'N'})
+    {
+        const TextureFilteringStep step = nextTextureFiltering(initial);
+        const auto found = textureFilteringLabelled(step.label);
+        ASSERT_TRUE(found) << step.label;
+        EXPECT_EQ(found->filtering, step.filtering) << step.label;
+        EXPECT_EQ(found->anisotropy, step.anisotropy) << step.label;
+    }
+    for (Ogre::PolygonMode mode : {Ogre::PM_SOLID, Ogre::PM_WIREFRAME, Ogre::PM_POINTS})
+    {
+        const PolygonModeStep step = nextPolygonMode(mode);
+        const auto found = polygonModeLabelled(step.label);
+        ASSERT_TRUE(found) << step.label;
+        EXPECT_EQ(found->mode, step.mode) << step.label;
+    }
+    for (const char* other : {"", "bilinear", "Bilinear ", "Wire", "Solid\n"})
+    {
+        EXPECT_FALSE(textureFilteringLabelled(other)) << other;
+        EXPECT_FALSE(polygonModeLabelled(other)) << other;
+    }
+}
 } // namespace
