@@ -176,22 +176,26 @@ protected:
     }
 
     // Applies the edits, after keeping what each file held, to mend it.
+    // Each file is written once, with all of its edits: a program that saw it half edited would say so.
     void breakFiles(DemoRun& r, const std::vector<Edit>& edits)
     {
+        std::map<fs::path, std::string> broken;
         for (const Edit& edit : edits)
         {
             const fs::path path = file(r, edit.file);
-            std::string text = readFile(path);
-            mKept.emplace(path, text);
+            mKept.emplace(path, readFile(path));
             if (!edit.from)
             {
                 fs::remove(path);
                 continue;
             }
+            std::string& text = broken.emplace(path, mKept.at(path)).first->second;
             const size_t at = text.find(edit.from);
             ASSERT_NE(at, std::string::npos) << edit.file << " holds no " << edit.from;
-            writeFile(path, text.replace(at, std::string(edit.from).size(), edit.to));
+            text.replace(at, std::string(edit.from).size(), edit.to);
         }
+        for (const auto& [path, text] : broken)
+            writeFile(path, text);
     }
 
     // Writes back what the broken file held, or all of them.
