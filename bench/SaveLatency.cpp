@@ -1,5 +1,6 @@
 #include "SaveLatency.h"
 
+#include "DemoPrograms.h"
 #include "DemoRun.h"
 #include "ImageFiles.h"
 #include "Runner.h"
@@ -144,7 +145,7 @@ std::vector<SaveLatency> measureProgram(const std::string& program, int saves)
 std::vector<SaveLatency> measureSaveLatency(int saves)
 {
     std::vector<SaveLatency> results;
-    for (const std::string program : PROGRAMS)
+    for (const std::string program : DEMO_PROGRAMS)
     {
         for (SaveLatency& result : measureProgram(program, saves))
             results.push_back(std::move(result));
