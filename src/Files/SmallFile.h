@@ -7,6 +7,9 @@
 // no file of that name can stop or swamp the program: it is opened only when it is a regular file (or a
 // link to one), without waiting (a FIFO would wait for a writer, a device might never end), and no more
 // than `limit` bytes of it are read.
+// Far above what any file that the framework reads itself holds: a name, a list of locations, a sidecar.
+const std::size_t SMALL_FILE_LIMIT = 64 * 1024;
+
 struct SmallFile
 {
     enum class Status

@@ -67,12 +67,6 @@ bool isBuilt(const Ogre::GpuProgram& program)
 {
     return program.isLoaded() || program.hasCompileError();
 }
-
-void addOnce(std::vector<ScriptFile>& scripts, const ScriptFile& script)
-{
-    if (!script.name.empty() && std::find(scripts.begin(), scripts.end(), script) == scripts.end())
-        scripts.push_back(script);
-}
 } // namespace
 
 ReadFile sourceReader(const std::string& group)
@@ -130,10 +124,18 @@ std::vector<ScriptFile> scriptsBuilding(const std::vector<Ogre::GpuProgramPtr>& 
     std::vector<ScriptFile> scripts = scriptsDefining(programs);
     for (size_t next = 0; next < scripts.size(); ++next)
     {
-        for (const Ogre::MaterialPtr& material :
-             materialsRunning(programsDefinedBy(scripts[next].name, scripts[next].group)))
-            addOnce(scripts, {material->getOrigin(), material->getGroup()});
+        for (const ScriptFile& script :
+             scriptsRunning(programsDefinedBy(scripts[next].name, scripts[next].group)))
+            addOnce(scripts, script);
     }
+    return scripts;
+}
+
+std::vector<ScriptFile> scriptsRunning(const std::vector<std::string>& programs)
+{
+    std::vector<ScriptFile> scripts;
+    for (const Ogre::MaterialPtr& material : materialsRunning(programs))
+        addOnce(scripts, {material->getOrigin(), material->getGroup()});
     return scripts;
 }
 

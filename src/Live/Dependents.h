@@ -34,6 +34,10 @@ std::vector<ScriptFile> scriptsDefining(const std::vector<Ogre::GpuProgramPtr>& 
 // at any remove: what reading the first again reads again.
 std::vector<ScriptFile> scriptsBuilding(const std::vector<Ogre::GpuProgramPtr>& programs);
 
+// The scripts whose materials run one of `programs` (by name): they copied the programs' default
+// parameters when they were read.
+std::vector<ScriptFile> scriptsRunning(const std::vector<std::string>& programs);
+
 // The programs built so far that `scripts` define.
 std::vector<Ogre::GpuProgramPtr> programsBuiltBy(const std::vector<ScriptFile>& scripts);
 

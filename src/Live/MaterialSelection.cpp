@@ -29,11 +29,7 @@ Ogre::MaterialPtr materialNamed(const std::string& name)
 // the program that no script defines, say): the problems say why it shows as it does, not the light.
 bool fromBrokenScript(const Ogre::MaterialPtr& material, const Problems& problems)
 {
-    if (!material)
-        return false;
-    const std::vector<Problem> known = problems.current();
-    return std::any_of(known.begin(), known.end(),
-                       [&](const Problem& problem) { return problem.file == material->getOrigin(); });
+    return material && problems.anyIn(material->getOrigin());
 }
 
 // Where the selected material does not exist the engine shows its default in its place. A part of a

@@ -69,12 +69,9 @@ void Problems::report(const std::string& cause, const std::vector<Problem>& foun
         show(key);
 }
 
-std::vector<Problem> Problems::current() const
+bool Problems::anyIn(const std::string& file) const
 {
-    std::vector<Problem> problems;
-    for (const Found& f : mFound)
-        problems.push_back(f.problem);
-    return problems;
+    return std::any_of(mFound.begin(), mFound.end(), [&](const Found& f) { return f.problem.file == file; });
 }
 
 void Problems::logReloaded(const std::string& file, const std::string& what)

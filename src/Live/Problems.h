@@ -35,8 +35,8 @@ public:
 
     void report(const std::string& cause, const std::vector<Problem>& found);
 
-    // The problems known now, in the order they were found.
-    std::vector<Problem> current() const;
+    // Whether any problem known now is in `file`.
+    bool anyIn(const std::string& file) const;
 
     // A reload that worked is written to the engine's log only.
     static void logReloaded(const std::string& file, const std::string& what);

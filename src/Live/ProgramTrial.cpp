@@ -1,6 +1,7 @@
 #include "ProgramTrial.h"
 
 #include "Dependents.h"
+#include "ScriptFiles.h"
 
 #include <OgreHighLevelGpuProgram.h>
 #include <OgreHighLevelGpuProgramManager.h>
@@ -19,8 +20,6 @@ namespace
 const char* const ASIDE_SUFFIX = " (compiled aside)";
 // The program's settings that change what it compiles to; the others describe how it is used.
 const char* const COMPILE_SETTINGS[] = {"preprocessor_defines", "attach", "column_major_matrices"};
-// How the engine begins its line for a program that failed.
-const std::string NOT_SUPPORTED = "is not supported: ";
 
 std::string trimmed(const std::string& text)
 {
@@ -32,8 +31,7 @@ std::string trimmed(const std::string& text)
 // The first line of `script` that begins with `words`; 0 where none does.
 int lineStarting(const std::string& script, const std::string& group, const std::vector<std::string>& words)
 {
-    const std::optional<std::string> text = sourceReader(group)(script);
-    std::istringstream lines(text.value_or(""));
+    std::istringstream lines(scriptText(script, group));
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number)
     {
@@ -66,7 +64,7 @@ std::string compilerLog(const EngineMessages& messages, const std::string& name)
     const std::string line = messages.firstWith("'" + name + "'");
     const size_t words = line.find(NOT_SUPPORTED);
     return words == std::string::npos ? std::string("does not compile")
-                                      : line.substr(words + NOT_SUPPORTED.size());
+                                      : line.substr(words + std::string(NOT_SUPPORTED).size());
 }
 
 // A program of its own beside the original, gone with the copy.

@@ -1,7 +1,5 @@
 #include "ScriptDependents.h"
 
-#include "Dependents.h"
-
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>
@@ -15,13 +13,6 @@ namespace
 template <class T> bool holds(const std::vector<T>& items, const T& item)
 {
     return std::find(items.begin(), items.end(), item) != items.end();
-}
-
-void addScriptOf(const Ogre::Material& material, std::vector<ScriptFile>& scripts)
-{
-    const ScriptFile script{material.getOrigin(), material.getGroup()};
-    if (!script.name.empty() && !holds(scripts, script))
-        scripts.push_back(script);
 }
 
 bool passUses(const Ogre::Pass& pass, const std::vector<Ogre::SamplerPtr>& samplers,
@@ -61,14 +52,6 @@ bool materialUses(const Ogre::Material& material, const std::vector<Ogre::Sample
 }
 } // namespace
 
-std::vector<ScriptFile> scriptsRunning(const std::vector<std::string>& programs)
-{
-    std::vector<ScriptFile> scripts;
-    for (const Ogre::MaterialPtr& material : materialsRunning(programs))
-        addScriptOf(*material, scripts);
-    return scripts;
-}
-
 std::vector<ScriptFile> scriptsUsing(const std::vector<Ogre::SamplerPtr>& samplers,
                                      const std::vector<std::string>& shared)
 {
@@ -80,7 +63,7 @@ std::vector<ScriptFile> scriptsUsing(const std::vector<Ogre::SamplerPtr>& sample
     {
         auto material = Ogre::static_pointer_cast<Ogre::Material>(all.getNext());
         if (materialUses(*material, samplers, shared))
-            addScriptOf(*material, scripts);
+            addOnce(scripts, {material->getOrigin(), material->getGroup()});
     }
     return scripts;
 }

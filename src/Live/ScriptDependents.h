@@ -9,10 +9,6 @@
 
 namespace live
 {
-// The scripts whose materials run one of `programs` (by name): they copied the programs' default
-// parameters when they were read.
-std::vector<ScriptFile> scriptsRunning(const std::vector<std::string>& programs);
-
 // The scripts whose materials hold one of `samplers` (by object: a sampler defined again is a new one) or
 // pass one of the shared parameter sets named `shared` to their programs.
 std::vector<ScriptFile> scriptsUsing(const std::vector<Ogre::SamplerPtr>& samplers,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace live
 {
@@ -17,4 +19,12 @@ struct ScriptFile
     }
     bool operator==(const ScriptFile& other) const { return name == other.name && group == other.group; }
 };
+
+// Adds `script` to `scripts` unless it is there already, or is none (a resource made in code has no
+// script).
+inline void addOnce(std::vector<ScriptFile>& scripts, const ScriptFile& script)
+{
+    if (!script.name.empty() && std::find(scripts.begin(), scripts.end(), script) == scripts.end())
+        scripts.push_back(script);
+}
 } // namespace live

@@ -1,5 +1,6 @@
 #include "ScriptReader.h"
 
+#include "ProgramTrial.h"
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
 #include "ScriptTextures.h"
@@ -32,9 +33,8 @@ Problem problemOf(const std::string& line, const std::string& file)
 // checked: what the engine says of it while a script that runs it is read follows from that.
 bool followsFromAProgram(const Problem& problem)
 {
-    static const std::regex UNSUPPORTED(R"(^Program '.*' is not supported)");
-    return problem.what.find("Named constants have not been initialised") != std::string::npos ||
-           std::regex_search(problem.what, UNSUPPORTED);
+    return problem.what.find(UNSET_PARAMETERS) != std::string::npos ||
+           (problem.what.rfind("Program '", 0) == 0 && problem.what.find(NOT_SUPPORTED) != std::string::npos);
 }
 
 bool listed(const std::vector<std::string>& names, const std::string& name)

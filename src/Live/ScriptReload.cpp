@@ -70,8 +70,8 @@ void addNew(std::vector<ScriptFile>& scripts, const std::vector<ScriptFile>& mor
 {
     for (const ScriptFile& script : more)
     {
-        if (!(script == except) && std::find(scripts.begin(), scripts.end(), script) == scripts.end())
-            scripts.push_back(script);
+        if (!(script == except))
+            addOnce(scripts, script);
     }
 }
 } // namespace

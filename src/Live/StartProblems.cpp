@@ -42,11 +42,9 @@ std::vector<std::string> failedTextures()
     return names;
 }
 
-// The engine's lines about a program or a texture name it between single quotes; a program that failed
-// also leaves its script's default parameters unset, which the engine says for each of them.
-const char* const UNSET_PARAMETERS = "Named constants have not been initialised";
-
-// The words of each engine line that the reports below say in their own words.
+// The words of each engine line that the reports below say in their own words. The engine's lines about
+// a program or a texture name it between single quotes; a program that failed also leaves its script's
+// parameters unset, which the engine says for each of them (UNSET_PARAMETERS).
 using Claims = std::vector<std::vector<std::string>>;
 
 void claimFailedPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, const Checked& checked,

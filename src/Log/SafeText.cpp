@@ -20,15 +20,6 @@ const Lead LEADS[] = {
     {0xf1, 0xf3, 4, 0x80, 0xbf}, {0xf4, 0xf4, 4, 0x80, 0x8f},
 };
 
-// One character of the text: its code point, or none where the bytes are broken, and how many bytes it
-// takes (a broken sequence: up to the first byte that does not belong to it, at least one).
-struct Character
-{
-    bool valid;
-    char32_t code;
-    std::size_t length;
-};
-
 const Lead* leadOf(unsigned char byte)
 {
     for (const Lead& lead : LEADS)
@@ -37,7 +28,9 @@ const Lead* leadOf(unsigned char byte)
     return nullptr;
 }
 
-Character characterAt(std::string_view text, std::size_t at)
+} // namespace
+
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t at)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     if (byte(0) < 0x80)
@@ -57,6 +50,8 @@ Character characterAt(std::string_view text, std::size_t at)
     return {true, code, lead->length};
 }
 
+namespace
+{
 bool writtenOut(char32_t code)
 {
     return code < 0x20 || (code >= 0x7f && code <= 0x9f) || (code >= 0x202a && code <= 0x202e) ||
@@ -85,7 +80,7 @@ std::string safeText(std::string_view text, LineEnds lineEnds)
     safe.reserve(text.size());
     for (std::size_t at = 0; at < text.size();)
     {
-        const Character c = characterAt(text, at);
+        const Utf8Character c = utf8CharacterAt(text, at);
         const bool passes = c.code == '\t' || (c.code == '\n' && lineEnds == LineEnds::Kept);
         if (!c.valid)
             safe += REPLACEMENT;

@@ -22,3 +22,15 @@ enum class LineEnds
 };
 
 std::string safeText(std::string_view text, LineEnds lineEnds = LineEnds::Escaped);
+
+// One character of UTF-8 text at byte `at`: its code point, or none where the bytes are broken (a stray
+// byte, a sequence cut short, an overlong or a surrogate form), and how many bytes it takes (a broken
+// sequence: up to the first byte that does not belong to it, at least one).
+struct Utf8Character
+{
+    bool valid;
+    char32_t code;
+    std::size_t length;
+};
+
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t at);

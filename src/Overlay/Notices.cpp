@@ -31,26 +31,11 @@ std::string asOneLine(const std::string& message)
     return line;
 }
 
-// The length of the UTF-8 sequence that `lead` starts; the text is well formed, being made safe.
-size_t sequenceLength(unsigned char lead)
-{
-    return lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-}
-
-Ogre::Font::CodePoint codePointAt(const std::string& text, size_t at, size_t length)
-{
-    static const unsigned char LEAD_BITS[] = {0, 0x7f, 0x1f, 0x0f, 0x07};
-    Ogre::Font::CodePoint point = static_cast<unsigned char>(text[at]) & LEAD_BITS[length];
-    for (size_t i = 1; i < length; ++i)
-        point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3f);
-    return point;
-}
-
 // A font that names no characters of its own is given printable ASCII when it is loaded, as the trays'
 // fonts are.
 const Ogre::Font::CodePointRangeList UNNAMED_FONT_RANGE{{33, 126}};
 
-bool hasGlyph(const Ogre::Font& font, Ogre::Font::CodePoint point)
+bool hasGlyph(const Ogre::Font& font, char32_t point)
 {
     const Ogre::Font::CodePointRangeList& named = font.getCodePointRangeList();
     for (const Ogre::Font::CodePointRange& range : named.empty() ? UNNAMED_FONT_RANGE : named)
@@ -69,14 +54,12 @@ std::string drawable(const std::string& text, const Ogre::Font& font)
     std::string shown;
     for (size_t at = 0; at < text.size();)
     {
-        const size_t length =
-            std::min(sequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
-        const Ogre::Font::CodePoint point = codePointAt(text, at, length);
-        if (point == ' ' || hasGlyph(font, point))
-            shown.append(text, at, length);
+        const Utf8Character c = utf8CharacterAt(text, at);
+        if (c.valid && (c.code == ' ' || hasGlyph(font, c.code)))
+            shown.append(text, at, c.length);
         else
             shown += '?';
-        at += length;
+        at += c.length;
     }
     return shown;
 }

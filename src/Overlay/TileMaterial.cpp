@@ -8,7 +8,6 @@
 
 namespace
 {
-const Ogre::String& TILE_GROUP = Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME;
 const char* const PROGRAM = "OverlayCache/TileCopy";
 
 // The software rasterizer runs the fixed-function stage's fragment program at about twice the cost of
@@ -25,12 +24,12 @@ void main()
 bool loadCopyProgram()
 {
     auto& programs = Ogre::HighLevelGpuProgramManager::getSingleton();
-    if (programs.resourceExists(PROGRAM, TILE_GROUP))
+    if (programs.resourceExists(PROGRAM, Ogre::RGN_INTERNAL))
         return true;
     if (!programs.isLanguageSupported("glsl"))
         return false;
     Ogre::HighLevelGpuProgramPtr program =
-        programs.createProgram(PROGRAM, TILE_GROUP, "glsl", Ogre::GPT_FRAGMENT_PROGRAM);
+        programs.createProgram(PROGRAM, Ogre::RGN_INTERNAL, "glsl", Ogre::GPT_FRAGMENT_PROGRAM);
     program->setSource(SOURCE);
     program->load();
     return true;
@@ -55,7 +54,7 @@ void setUpPass(Ogre::Pass& pass, const Ogre::TexturePtr& texture, Ogre::SceneBle
 Ogre::MaterialPtr createMaterial(const Ogre::String& name, const Ogre::TexturePtr& texture,
                                  Ogre::SceneBlendFactor destination)
 {
-    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(name, TILE_GROUP);
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(name, Ogre::RGN_INTERNAL);
     Ogre::Pass* shaded = material->getTechnique(0)->getPass(0);
     setUpPass(*shaded, texture, destination);
     // The program's one sampler reads the pass's one texture unit, the first, as samplers do unset.

@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const std::size_t READ_LIMIT = 64 * 1024;
-
 // A folder as one path, however it is written: through links, with "." or "..", with a final "/".
 fs::path folder(const std::string& path)
 {
@@ -41,7 +39,7 @@ std::string joined(std::vector<Ogre::Archive*>::const_iterator from,
 // The file's whole lines, up to a size that no list of locations needs.
 std::string locationsText(const std::string& resourcesFile)
 {
-    const SmallFile file = readSmallFile(resourcesFile, READ_LIMIT, FilePart::Start);
+    const SmallFile file = readSmallFile(resourcesFile, SMALL_FILE_LIMIT, FilePart::Start);
     if (file.status == SmallFile::Status::NotAFile)
         OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, notAFile(resourcesFile, file), "readMediaLocations");
     if (file.status == SmallFile::Status::Unopened)

@@ -10,9 +10,6 @@ namespace utils
 {
 namespace
 {
-// The name is on the file's last lines: a longer file (a log chosen by mistake) is read from its end.
-const std::size_t READ_LIMIT = 64 * 1024;
-
 // The last non-empty line, without its line ending; false where it may start before `text` does, in
 // the part of a longer file that was not read.
 bool lastLine(const std::string& text, bool cut, std::string& line)
@@ -63,7 +60,8 @@ bool MatReader::ReadQuietly(const std::string& matFile, std::string& materialNam
         return true;
     }
     materialName.clear();
-    const SmallFile file = readSmallFile(matFile, READ_LIMIT, FilePart::End);
+    // The name is on the file's last lines: a longer file (a log chosen by mistake) is read from its end.
+    const SmallFile file = readSmallFile(matFile, SMALL_FILE_LIMIT, FilePart::End);
     std::string why;
     if (file.status == SmallFile::Status::NotAFile)
         why = notAFile(matFile, file) + ": ignored";

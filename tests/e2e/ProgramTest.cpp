@@ -1,6 +1,9 @@
 #include "ProgramTest.h"
 
 #include "ImageFiles.h"
+#include "Wait.h"
+
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -72,6 +75,27 @@ bool ProgramTest::startAccepted()
     if (status.exitedWith(code))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the program ended with " << status << ", not exit code " << code;
+}
+
+void ProgramTest::quit()
+{
+    run.pressKey(XK_Escape);
+    EXPECT_TRUE(exitsWith(0));
+}
+
+bool ProgramTest::noticeShown()
+{
+    return waitUntil([&] { return noticePixels(run) > 100; }, run.timeouts().frames);
+}
+
+bool ProgramTest::noticeGone()
+{
+    return waitUntil([&] { return noticePixels(run) == 0; }, run.timeouts().frames);
+}
+
+bool ProgramTest::saysOnError(const std::string& line, size_t from)
+{
+    return waitUntil([&] { return run.err().find(line, from) != std::string::npos; }, run.timeouts().frames);
 }
 
 namespace regions

@@ -27,6 +27,14 @@ protected:
     bool startAccepted();
     // Waits for the program's end: success if it exited with `code`, otherwise how it ended.
     ::testing::AssertionResult exitsWith(int code);
+    // Presses Escape and expects the program to end well.
+    void quit();
+
+    // Whether the window's messages come to show, or to be gone, before the frame timeout.
+    bool noticeShown();
+    bool noticeGone();
+    // Whether standard error comes to hold `line` after its first `from` bytes.
+    bool saysOnError(const std::string& line, size_t from = 0);
 
     e2e::DemoRun run;
 };

@@ -14,7 +14,9 @@ namespace
 // Returns the scripts to read again for what the read changed.
 std::vector<ScriptFile> reloadOneScript(const ScriptFile& script, ReloadContext& context)
 {
-    EngineMessages messages(context.log);
+    // What the engine says as the script's definitions are bound again follows from the read, which says
+    // it in its own words.
+    const EngineMessages held(context.log);
     const ScriptReload::Result result = context.scripts.reload(script, context.scene);
     context.problems.report(scriptCause(script), result.problems);
     if (!result.used)

@@ -69,25 +69,4 @@ bool LiveTest::shows(Rgb colour)
     return waitUntil([&] { return captureScene(run).countNear(colour, TOLERANCE) > HEAD_PIXELS; },
                      run.timeouts().frames);
 }
-
-bool LiveTest::noticeShown()
-{
-    return waitUntil([&] { return noticePixels(run) > 100; }, run.timeouts().frames);
-}
-
-bool LiveTest::noticeGone()
-{
-    return waitUntil([&] { return noticePixels(run) == 0; }, run.timeouts().frames);
-}
-
-bool LiveTest::saysOnError(const std::string& line, size_t from)
-{
-    return waitUntil([&] { return run.err().find(line, from) != std::string::npos; }, run.timeouts().frames);
-}
-
-void LiveTest::quit()
-{
-    run.pressKey(XK_Escape);
-    EXPECT_TRUE(exitsWith(0));
-}
 } // namespace live_test

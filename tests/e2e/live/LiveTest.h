@@ -50,14 +50,5 @@ protected:
 
     // Whether the head comes to show `colour` before the frame timeout.
     bool shows(e2e::Rgb colour);
-
-    // The messages' place in the window: the top centre, where nothing else is drawn.
-    bool noticeShown();
-    bool noticeGone();
-
-    // Whether standard error comes to hold `line` after its first `from` bytes.
-    bool saysOnError(const std::string& line, size_t from = 0);
-
-    void quit();
 };
 } // namespace live_test

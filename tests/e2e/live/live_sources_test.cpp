@@ -219,12 +219,6 @@ protected:
         return waitUntil([&] { return alike(scenePicture(run), picture); }, run.timeouts().frames);
     }
 
-    bool saysOnError(const std::string& line, size_t from)
-    {
-        return waitUntil([&] { return run.err().find(line, from) != std::string::npos; },
-                         run.timeouts().frames);
-    }
-
     // The rows of the window's top centre in which a message is drawn.
     long noticeRows()
     {
@@ -240,11 +234,11 @@ protected:
         }
         return rows;
     }
-    bool noticeShown()
+    bool messageRowsShown()
     {
         return waitUntil([&] { return noticeRows() > 0; }, run.timeouts().frames);
     }
-    bool noticeGone()
+    bool messageRowsGone()
     {
         return waitUntil([&] { return noticeRows() == 0; }, run.timeouts().frames);
     }
@@ -260,7 +254,7 @@ protected:
         const size_t builtBefore = built();
         breakFiles(run, b.edits);
         EXPECT_TRUE(saysOnError(b.says, said));
-        EXPECT_TRUE(noticeShown());
+        EXPECT_TRUE(messageRowsShown());
         EXPECT_TRUE(run.waitFrames(3)) << "a broken shader ends the program";
         EXPECT_TRUE(alike(scenePicture(run), fresh)) << "the last picture that worked does not stay";
         EXPECT_EQ(run.err().substr(said), std::string(b.says) + "\n") << "not said once, in one line";
@@ -302,14 +296,8 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return built() > builtBefore; }, run.timeouts().frames))
             << "the mended programs are not built again";
         EXPECT_TRUE(comesToShow(fresh)) << "the scene is not what a fresh start shows";
-        EXPECT_TRUE(noticeGone());
+        EXPECT_TRUE(messageRowsGone());
         EXPECT_EQ(run.err().substr(said), "") << "a mended file is said";
-    }
-
-    void quit()
-    {
-        run.pressKey(XK_Escape);
-        EXPECT_TRUE(exitsWith(0));
     }
 
     const std::string mProgram;
@@ -352,7 +340,7 @@ TEST_F(LiveSourcesOnTheSea, TwoBrokenFilesEachKeepTheirMessageUntilTheyAreMended
         breakFiles(run, {*order[0], *order[1]});
         EXPECT_TRUE(saysOnError(SYNTAX_ERROR_SAID, said));
         EXPECT_TRUE(saysOnError(VERTEX_ERROR_SAID, said));
-        EXPECT_TRUE(noticeShown());
+        EXPECT_TRUE(messageRowsShown());
         const long bothShown = noticeRows();
 
         mend(order[0]->file);
@@ -400,7 +388,7 @@ TEST_F(LiveSourcesOnTheSea, FilesMadeAfterTheStartAreFoundByAScriptSavedLater)
         waitUntil([&] { return scenePicture(run).countNear(RED, CHANNEL) > most; }, run.timeouts().frames))
         << "a change to the new included file does not show";
     EXPECT_EQ(run.err(), "");
-    EXPECT_TRUE(noticeGone());
+    EXPECT_TRUE(messageRowsGone());
     quit();
 }
 

@@ -114,14 +114,6 @@ protected:
         return waitUntil([&] { return contains(run.folder().read("Ogre.log"), line); },
                          run.timeouts().frames);
     }
-    bool noticeShown()
-    {
-        return waitUntil([&] { return noticePixels(run) > 100; }, run.timeouts().frames);
-    }
-    bool noticeGone()
-    {
-        return waitUntil([&] { return noticePixels(run) == 0; }, run.timeouts().frames);
-    }
     // Selects `material` (again) and returns the head once it shows it.
     Image select(const std::string& material)
     {
@@ -148,12 +140,6 @@ protected:
     // Whether the head shows `picture` a few frames after a reload: what a reload changes shows in the
     // next frame.
     bool stillShows(const Image& picture) { return run.waitFrames(3) && same(head(run), picture); }
-
-    void quit()
-    {
-        run.pressKey(XK_Escape);
-        EXPECT_TRUE(exitsWith(0));
-    }
 
     // The head as the run's fresh start showed it.
     Image started;
