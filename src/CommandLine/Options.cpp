@@ -199,8 +199,9 @@ std::string usage(const std::string& program)
 {
     std::ostringstream text;
     text << "Usage: " << program << " --render FILE [OPTION]...\n"
-         << "Draws the scene into a picture, with no dialog and no window on the screen, from\n"
-         << "the settings of its run folder, the folder that holds it.\n\n";
+         << "The program's companion: draws its scene into a picture, with no dialog and no\n"
+         << "window on the screen, from the settings of its run folder, the folder that\n"
+         << "holds it.\n\n";
     for (const Option& option : OPTIONS)
     {
         std::string head =

@@ -302,7 +302,11 @@ TEST(OptionArguments, TheProgramsNameIsLeftOut)
 TEST(Usage, ListsEveryOptionWithItsValueAndDefault)
 {
     const std::string text = cli::usage("Halvexa");
-    EXPECT_EQ(text.rfind("Usage: Halvexa --render FILE [OPTION]...\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Usage: Halvexa --render FILE [OPTION]...\n"
+                         "The program's companion: ",
+                         0),
+              0u)
+        << text;
     for (const char* option : {"--help\n", "--version\n", "--render FILE\n", "--size WxH\n", "--frames N\n",
                                "--overlay\n", "--material NAME\n", "--compare REFERENCE\n",
                                "--tolerance C[,P[%][,B]]\n", "--from-sidecar SIDE.json\n"})
