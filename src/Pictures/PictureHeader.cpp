@@ -71,10 +71,8 @@ std::optional<PictureSize> jpegSize(std::string_view bytes)
         if (isFrameHeader(marker))
             return at + 7 > bytes.size() ? std::nullopt
                                          : sizeOf(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 3, 2));
-        const unsigned long length = bigEndian(bytes, at, 2);
-        if (length < 2)
-            return std::nullopt;
-        at += length;
+        // A length below 2 leads back into the length itself, which starts no marker.
+        at += bigEndian(bytes, at, 2);
     }
     return std::nullopt;
 }
