@@ -25,6 +25,13 @@ void ProgramTest::TearDown()
 {
     if (!HasFailure())
         return;
+    if (keepFailedRun)
+        keepRunFolder();
+    std::cout << "standard output:\n" << run.out() << "standard error:\n" << run.err();
+}
+
+void ProgramTest::keepRunFolder()
+{
     run.folder().keep();
     if (run.window() && run.running())
     {
@@ -37,10 +44,7 @@ void ProgramTest::TearDown()
             std::cout << "no screenshot: " << e.what() << "\n";
         }
     }
-    std::cout << "run folder kept: " << run.folder().path().string() << "\n"
-              << "standard output:\n"
-              << run.out() << "standard error:\n"
-              << run.err();
+    std::cout << "run folder kept: " << run.folder().path().string() << "\n";
 }
 
 void ProgramTest::useTestMaterial(const std::string& material)

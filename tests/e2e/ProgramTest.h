@@ -37,6 +37,12 @@ protected:
     bool saysOnError(const std::string& line, size_t from = 0);
 
     e2e::DemoRun run;
+    // Whether a failed case keeps its run folder for a look; one whose messages tell all clears it.
+    bool keepFailedRun = true;
+
+private:
+    // Keeps the run folder, with a screenshot of the window, and names it.
+    void keepRunFolder();
 };
 
 namespace regions
