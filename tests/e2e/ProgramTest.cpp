@@ -176,6 +176,13 @@ bool contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
+std::string inFolder(std::string text, const RunFolder& folder)
+{
+    for (std::size_t at = text.find("%F"); at != std::string::npos; at = text.find("%F"))
+        text.replace(at, 2, folder.path().string());
+    return text;
+}
+
 std::optional<std::pair<double, double>> centroid(const Image& image, Rgb colour)
 {
     double sumX = 0, sumY = 0;

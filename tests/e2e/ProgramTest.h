@@ -85,5 +85,9 @@ std::vector<std::string> writtenScreenshots(e2e::DemoRun& run, std::size_t count
 // Whether `part` stands anywhere in `text`: a program's output or log, say.
 bool contains(const std::string& text, const std::string& part);
 
+// `text` with each "%F" in it replaced by the path of `folder`: a message expected of a run, which names
+// the run folder's files.
+std::string inFolder(std::string text, const e2e::RunFolder& folder);
+
 // The mean position of the pixels of `colour`, if there are any.
 std::optional<std::pair<double, double>> centroid(const e2e::Image& image, e2e::Rgb colour);

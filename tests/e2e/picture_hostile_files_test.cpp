@@ -234,13 +234,6 @@ const HostileFile HOSTILE_FILES[] = {
      }},
 };
 
-std::string inFolder(std::string text, const RunFolder& folder)
-{
-    for (std::size_t at = text.find("%F"); at != std::string::npos; at = text.find("%F"))
-        text.replace(at, 2, folder.path().string());
-    return text;
-}
-
 std::map<std::string, fs::file_type> entries(const RunFolder& f)
 {
     std::map<std::string, fs::file_type> all;
