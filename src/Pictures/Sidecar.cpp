@@ -14,8 +14,8 @@ namespace pictures
 
 namespace
 {
-// Below this length an orientation is no rotation, only rounding away from none: the engine cannot turn
-// it into one (it aborts), and a sidecar that the programs write holds one of length 1.
+// An orientation shorter than this is no rotation that anyone meant, only parts that are all nearly 0,
+// which the engine cannot make one of (it aborts); the programs write orientations of length 1.
 const double SHORTEST_ORIENTATION = 1e-3;
 
 using Read = std::function<void(json::Reader&, const std::string&)>;

@@ -33,26 +33,39 @@ std::string mismatch(const pictures::Comparison& comparison, const pictures::Tol
            " may";
 }
 
+// The reference as far as a comparison needs it: the pixels where it is of the picture's size, its size
+// alone otherwise (its header says enough).
+struct Reference
+{
+    pictures::PictureSize size;
+    pictures::Picture pixels; // empty for a reference of another size
+};
+
+Reference readReference(const PictureRequest& request, pictures::PictureSize drawn)
+{
+    const pictures::PictureSize size = pictures::readPictureSize(request.reference);
+    return {size, size == drawn ? pictures::readPicture(request.reference) : pictures::Picture()};
+}
+
 // 0 when the picture matches the reference; 1, with the difference beside the picture's file, otherwise.
-// A reference of another size is not decoded: its header says enough.
-int compareWithReference(const PictureRequest& request, const pictures::Picture& picture)
+int compareWithReference(const PictureRequest& request, const pictures::Picture& picture,
+                         const Reference& reference)
 {
     const std::string doesNotMatch =
         commandName(request.program) + ": " + request.file + " does not match " + request.reference + ": ";
-    const pictures::PictureSize size = pictures::readPictureSize(request.reference);
-    const pictures::PictureSize drawn{picture.width(), picture.height()};
-    if (!(size == drawn))
+    if (reference.pixels.empty())
     {
-        std::cerr << safeText(doesNotMatch + "it is " + sizeText(drawn) + ", the reference " + sizeText(size))
+        std::cerr << safeText(doesNotMatch + "it is " + sizeText({picture.width(), picture.height()}) +
+                              ", the reference " + sizeText(reference.size))
                   << std::endl;
         return 1;
     }
-    const pictures::Picture reference = pictures::readPicture(request.reference);
-    const pictures::Comparison comparison = pictures::compare(picture, reference, request.tolerance);
+    const pictures::Comparison comparison = pictures::compare(picture, reference.pixels, request.tolerance);
     if (comparison.matches())
         return 0;
     const std::string differencePath = pictures::differencePathOf(request.file);
-    pictures::writePicture(pictures::difference(picture, reference, request.tolerance), differencePath);
+    pictures::writePicture(pictures::difference(picture, reference.pixels, request.tolerance),
+                           differencePath);
     std::cerr << safeText(doesNotMatch + mismatch(comparison, request.tolerance) +
                           "; the difference: " + differencePath)
               << std::endl;
@@ -82,7 +95,8 @@ void writeBoth(const PictureRequest& request, const pictures::Picture& picture,
     }
 }
 
-// Ogre::IOException's words without the engine's decoration.
+// What `check` throws, in its own words (an engine exception's without the engine's decoration); empty
+// where it throws nothing.
 std::string problemOf(const std::function<void()>& check)
 {
     try
@@ -123,8 +137,12 @@ int deliverPicture(const PictureRequest& request, const pictures::Picture& pictu
         std::cerr << safeText(command + ": no picture written: " + fault) << std::endl;
         return 1;
     }
+    // The reference is read before anything is written: one that cannot be read leaves nothing behind.
+    Reference reference;
     try
     {
+        if (!request.reference.empty())
+            reference = readReference(request, {picture.width(), picture.height()});
         writeBoth(request, picture, sidecar);
     }
     catch (const std::runtime_error& e)
@@ -137,7 +155,7 @@ int deliverPicture(const PictureRequest& request, const pictures::Picture& pictu
         return 0;
     try
     {
-        return compareWithReference(request, picture);
+        return compareWithReference(request, picture, reference);
     }
     catch (const std::runtime_error& e)
     {

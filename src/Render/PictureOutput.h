@@ -9,9 +9,10 @@
 namespace render
 {
 
-// Why the files that the request names cannot be used, found before anything is drawn: the picture, its
-// sidecar or, with a reference, the difference are no regular files (nor names of none yet), or the
-// reference is no picture that can be read (see pictures::readPictureSize). Empty where they can be.
+// Why the files that the request names cannot be used, found before anything is drawn: what stands at
+// the name of the picture, of its sidecar or, with a reference, of the difference is no regular file
+// (see replacementTarget), or the reference is no picture that can be read (see
+// pictures::readPictureSize). Empty where they can be.
 std::string filesProblem(const PictureRequest& request);
 
 // Writes what the frames drew to the request's file, with its sidecar beside it, says the file's

@@ -197,6 +197,14 @@ const HostileFile HOSTILE_FILES[] = {
     {"CompareWithAHugeHeader", with({"--compare", "ref.png"}), on(hugeHeader, "ref.png"), 1,
      "Tiskavar-render: cannot read %F/ref.png: its header gives a size of 100000x100000, where a picture's "
      "sides go from 1 to 8192\n"},
+    // Its header is read before anything is drawn, its pixels before anything is written.
+    {"CompareWithACutReference", with({"--compare", "ref.png"}),
+     [](RunFolder& f)
+     {
+         savePng(Image(64, 48), f.file("ref.png").string());
+         fs::resize_file(f.file("ref.png"), 40);
+     },
+     1, "Tiskavar-render: cannot read %F/ref.png: not a picture that the engine reads"},
     // Not decoded: its header says enough; the picture compared is kept, as any that does not match.
     {"CompareWithAnotherSize",
      with({"--compare", "ref.png"}),
