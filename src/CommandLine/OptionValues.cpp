@@ -99,8 +99,9 @@ Parsed<pictures::PictureSize> parseSize(const std::string& text)
 Parsed<int> parseFrames(const std::string& text)
 {
     const auto frames = allDigits(text) ? number<int>(text) : std::nullopt;
-    if (!frames || *frames < 1)
-        return {std::nullopt, inQuotes(text) + " is not a count of frames from 1 on"};
+    if (!frames || *frames < 1 || *frames > MAX_FRAMES)
+        return {std::nullopt,
+                inQuotes(text) + " is not a count of frames from 1 to " + std::to_string(MAX_FRAMES)};
     return {frames, ""};
 }
 

@@ -21,7 +21,11 @@ template <class T> struct Parsed
 // "WxH": width and height from 1 to pictures::MAX_PICTURE_SIDE, a lower-case x between them.
 Parsed<pictures::PictureSize> parseSize(const std::string& text);
 
-// A count of frames, from 1 on.
+// Far more frames than any picture needs (the first few upload the textures) and, at a few seconds a
+// frame in software on a large picture, still a run of hours, not of days.
+const int MAX_FRAMES = 10000;
+
+// A count of frames, from 1 to MAX_FRAMES.
 Parsed<int> parseFrames(const std::string& text);
 
 // "C[,P[%][,B]]", each part a whole number but a percentage, which may have decimals:

@@ -67,7 +67,9 @@ const Option OPTIONS[] = {
      "the picture's width and height, 1 to 8192 each\n"
      "(1024x768)",
      [](Choices& c, const std::string& v) { return store(parseSize(v), c.size); }},
-    {"--frames", "N", RENDER, "draw N frames, the last into the picture (5)",
+    {"--frames", "N", RENDER,
+     "draw N frames (1 to 10000), the last into the\n"
+     "picture (5)",
      [](Choices& c, const std::string& v) { return store(parseFrames(v), c.frames); }},
     {"--overlay", nullptr, RENDER, "draw the overlay into the picture too",
      [](Choices& c, const std::string&)

@@ -14,29 +14,22 @@ const std::pair<mode_t, const char*> KINDS[] = {
     {S_IFBLK, "a block device"}, {S_IFSOCK, "a socket"},
 };
 
-std::string kindOf(mode_t mode)
-{
-    for (const auto& [type, kind] : KINDS)
-        if ((mode & S_IFMT) == type)
-            return kind;
-    return "a special file";
-}
-
-// Up to `size` bytes from `offset` on; fewer where the file ends first (it may shrink while read).
+// Up to `size` bytes from `offset` on; fewer where the file ends first (it may shrink while read). The
+// bytes grow as they come, so that a large limit costs only what the file holds.
 std::string readAt(int fd, off_t offset, std::size_t size)
 {
-    std::string bytes(size, '\0');
-    std::size_t done = 0;
-    while (done < size)
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (bytes.size() < size)
     {
-        const ssize_t got = ::pread(fd, bytes.data() + done, size - done, offset + static_cast<off_t>(done));
+        const std::size_t wanted = std::min(sizeof chunk, size - bytes.size());
+        const ssize_t got = ::pread(fd, chunk, wanted, offset + static_cast<off_t>(bytes.size()));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
-        done += static_cast<std::size_t>(got);
+        bytes.append(chunk, static_cast<std::size_t>(got));
     }
-    bytes.resize(done);
     return bytes;
 }
 
@@ -74,6 +67,14 @@ SmallFile readOpened(int fd, std::size_t limit, FilePart part)
     return file;
 }
 } // namespace
+
+std::string kindOf(mode_t mode)
+{
+    for (const auto& [type, kind] : KINDS)
+        if ((mode & S_IFMT) == type)
+            return kind;
+    return "a special file";
+}
 
 // Asked before opening, since opening some devices does something (a tape rewinds); asked again of what
 // was opened, which may have been swapped in between.

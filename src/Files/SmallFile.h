@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Files/FileKind.h"
+
 #include <cstddef>
 #include <string>
 

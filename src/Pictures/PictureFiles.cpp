@@ -1,5 +1,7 @@
 #include "Pictures/PictureFiles.h"
 
+#include "Files/SmallFile.h"
+#include "Pictures/PictureHeader.h"
 #include "Settings/SettingsFile.h"
 
 #include <OgreDataStream.h>
@@ -8,8 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace pictures
@@ -17,12 +17,52 @@ namespace pictures
 
 namespace
 {
+// Far more than any header needs, the metadata that a JPEG may hold before its frame header included.
+const std::size_t HEADER_BYTES = 256 * 1024;
+
+[[noreturn]] void cannotRead(const std::string& path, const std::string& why)
+{
+    throw std::runtime_error("cannot read " + path + ": " + why);
+}
+
+// The first `limit` bytes of the regular file at `path`.
+SmallFile regularFile(const std::string& path, std::size_t limit)
+{
+    const SmallFile file = readSmallFile(path, limit, FilePart::Start);
+    if (file.status == SmallFile::Status::Unopened)
+        cannotRead(path, std::strerror(file.error));
+    if (file.status == SmallFile::Status::NotAFile)
+        cannotRead(path, "it is " + file.kind + ", not a file");
+    return file;
+}
+
+PictureSize sizeIn(const std::string& path, const std::string& bytes)
+{
+    const std::optional<PictureSize> size = headerSize(bytes);
+    if (!size)
+        cannotRead(path, "not a PNG or JPEG picture");
+    if (size->width < 1 || size->height < 1 || size->width > MAX_PICTURE_SIDE ||
+        size->height > MAX_PICTURE_SIDE)
+        cannotRead(path, "its header gives a size of " + std::to_string(size->width) + "x" +
+                             std::to_string(size->height) + ", where a picture's sides go from 1 to " +
+                             std::to_string(MAX_PICTURE_SIDE));
+    return *size;
+}
+
+// The whole file, no more of it than a picture of the size of its header can take.
 std::string fileBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    SmallFile file = regularFile(path, HEADER_BYTES);
+    const PictureSize size = sizeIn(path, file.bytes);
+    if (!file.cut)
+        return std::move(file.bytes);
+    file = regularFile(path, largestPictureFile(size));
+    if (file.cut)
+        cannotRead(path, "larger than a picture of " + std::to_string(size.width) + "x" +
+                             std::to_string(size.height) + " can be");
+    if (!(sizeIn(path, file.bytes) == size))
+        cannotRead(path, "it changed while it was read");
+    return std::move(file.bytes);
 }
 } // namespace
 
@@ -40,6 +80,11 @@ Ogre::Image imageOf(const Picture& picture)
     if (!picture.empty())
         std::memcpy(image.getData(), picture.pixels().data(), picture.pixels().size() * sizeof(Rgb));
     return image;
+}
+
+PictureSize readPictureSize(const std::string& path)
+{
+    return sizeIn(path, regularFile(path, HEADER_BYTES).bytes);
 }
 
 Picture readPicture(const std::string& path)

@@ -1,12 +1,12 @@
 #include "Pictures/Sidecar.h"
 
+#include "Files/SmallFile.h"
 #include "Pictures/Json.h"
 #include "Settings/SettingsFile.h"
 
-#include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <stdexcept>
 
 namespace pictures
@@ -14,8 +14,9 @@ namespace pictures
 
 namespace
 {
-// Far more than a sidecar holds: a larger file is not one, and is not read whole into memory.
-const std::streamsize MAX_SIDECAR_BYTES = 64 * 1024;
+// An orientation shorter than this is no rotation that anyone meant, only parts that are all nearly 0,
+// which the engine cannot make one of (it aborts); the programs write orientations of length 1.
+const double SHORTEST_ORIENTATION = 1e-3;
 
 using Read = std::function<void(json::Reader&, const std::string&)>;
 
@@ -84,6 +85,22 @@ std::string aLineEach(const Members& members, const std::string& indent)
     return text + "\n" + indent + "}";
 }
 } // namespace
+
+std::string cameraProblem(const Sidecar& sidecar)
+{
+    const Ogre::Vector3& p = sidecar.cameraPosition;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+        return "camera.position: not a point: a coordinate is infinite or not a number";
+    const Ogre::Quaternion& q = sidecar.cameraOrientation;
+    if (!std::isfinite(q.w) || !std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z))
+        return "camera.orientation: not a rotation: a part is infinite or not a number";
+    const double length =
+        std::sqrt(double(q.w) * q.w + double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z);
+    if (length < SHORTEST_ORIENTATION)
+        return "camera.orientation: not a rotation: its length is " + json::number(float(length)) +
+               ", where a rotation's is 1";
+    return "";
+}
 
 std::string sidecarPathOf(const std::string& picturePath)
 {
@@ -168,22 +185,21 @@ SidecarReading readSidecarText(const std::string& text)
     {
         return {std::nullopt, e.what()};
     }
+    if (const std::string why = cameraProblem(s); !why.empty())
+        return {std::nullopt, why};
     return {s, ""};
 }
 
 SidecarReading readSidecar(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {std::nullopt, path + ": cannot read it: " + std::strerror(errno)};
-    std::string bytes(MAX_SIDECAR_BYTES + 1, '\0');
-    in.read(bytes.data(), MAX_SIDECAR_BYTES + 1);
-    if (in.bad())
-        return {std::nullopt, path + ": cannot read it: " + std::strerror(errno)};
-    if (in.gcount() > MAX_SIDECAR_BYTES)
+    const SmallFile file = readSmallFile(path, SMALL_FILE_LIMIT, FilePart::Start);
+    if (file.status == SmallFile::Status::Unopened)
+        return {std::nullopt, path + ": cannot read it: " + std::strerror(file.error)};
+    if (file.status == SmallFile::Status::NotAFile)
+        return {std::nullopt, notAFile(path, file)};
+    if (file.cut)
         return {std::nullopt, path + ": larger than a sidecar can be (64 KiB)"};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    SidecarReading reading = readSidecarText(bytes);
+    SidecarReading reading = readSidecarText(file.bytes);
     if (!reading.sidecar)
         reading.error = path + ": " + reading.error;
     return reading;

@@ -63,12 +63,20 @@ struct SidecarReading
     std::string error;
 };
 
+// Why the sidecar's camera cannot be placed: a coordinate or a part of the orientation that is no
+// finite number, or an orientation of length 0 or nearly (of all parts near 0), which turns the camera
+// nowhere. Empty where it can be.
+std::string cameraProblem(const Sidecar& sidecar);
+
 // Takes exactly the members that sidecarText writes, each once, in any order, with a size from 1 to
-// MAX_PICTURE_SIDE; the error says where and why otherwise ("line 5, column 20: camera.position.z:
+// MAX_PICTURE_SIDE and a camera that cameraProblem finds nothing wrong with (the engine makes the
+// orientation's length 1); the error says where and why otherwise ("line 5, column 20: camera.position.z:
 // expected a number").
 SidecarReading readSidecarText(const std::string& text);
 
-// As readSidecarText, the error starting with `path`; a missing or unreadable file is an error too.
+// As readSidecarText, the error starting with `path`; a missing or unreadable file is an error too, as
+// is one that is no regular file (read as readSmallFile reads, without waiting) or is larger than
+// SMALL_FILE_LIMIT.
 SidecarReading readSidecar(const std::string& path);
 
 } // namespace pictures

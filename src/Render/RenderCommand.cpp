@@ -3,6 +3,7 @@
 #include "App/ViewDescription.h"
 #include "CommandLine/Options.h"
 #include "Log/SafeText.h"
+#include "Render/PictureOutput.h"
 #include "Utils/MatReader.h"
 
 #include <X11/Xlib.h>
@@ -103,9 +104,10 @@ Command readCommand(int argc, const char* const argv[], const std::string& progr
     if (!displayReached(command, argv[0]))
         return ended(FAILURE_STATUS);
     const RequestReading reading = readRequest(choices, program);
-    if (!reading.request)
+    const std::string problem = reading.request ? filesProblem(*reading.request) : reading.error;
+    if (!problem.empty())
     {
-        std::cerr << safeText(command + ": " + reading.error) << std::endl;
+        std::cerr << safeText(command + ": " + problem) << std::endl;
         return ended(FAILURE_STATUS);
     }
     if (!enterRunFolder(argv[0], command))

@@ -21,6 +21,7 @@ struct Command
 //   --help, --version             the usage, or the versions, on standard output, status 0
 //   no X display                  a line that says so and how to run it without one, status 1
 //   a sidecar that cannot be read a line that says where and why, status 1
+//   files that cannot be used     a line that says which and why (see filesProblem), status 1
 // Otherwise the request, its paths taken from the folder where the command was typed; the working folder
 // is then the command's own folder, its run folder (for "./<command>", the same), and material.txt
 // gives way to the material that the request names.

@@ -1,5 +1,6 @@
 #include "Settings/SettingsFile.h"
 
+#include "Files/FileKind.h"
 #include "Log/FileWrite.h"
 
 #include <OgreRenderSystem.h>
@@ -34,13 +35,26 @@ int writeThrough(int fd, const std::string& bytes)
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// The file itself where `path` is a symbolic link to it, so that the link stays.
-fs::path target(const std::string& path)
+[[noreturn]] void refuse(const std::string& path, const std::string& why)
 {
-    std::error_code none;
-    const fs::path resolved = fs::canonical(path, none);
-    return none ? fs::path(path) : resolved;
+    OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE, "cannot write " + path + ": " + why,
+                "replaceFile");
 }
+
+// Where the symbolic link at `path` leads. One that leads to nothing, or in a circle, is refused: a file
+// made where it points would land wherever that is, which no one chose as the file's place.
+fs::path linkTarget(const std::string& path)
+{
+    std::error_code failed;
+    const fs::path resolved = fs::canonical(path, failed);
+    if (failed.value() == ELOOP)
+        refuse(path, "it is a loop of symbolic links");
+    if (failed)
+        refuse(path, "it is a symbolic link to " + fs::read_symlink(path, failed).string() +
+                         ", which does not exist");
+    return resolved;
+}
+
 // What a new file gets: the mode that the process's umask leaves of the usual 0644, read without
 // changing the umask, which other threads may be using.
 mode_t newFileMode()
@@ -83,14 +97,27 @@ std::string settingsText(const Ogre::String& activeRenderSystem, const std::vect
     return text.str();
 }
 
+fs::path replacementTarget(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    if (::lstat(path.c_str(), &status) != 0)
+        return path;
+    const fs::path file = S_ISLNK(status.st_mode) ? linkTarget(path) : fs::path(path);
+    if (::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        refuse(path, "it is " + kindOf(status.st_mode) + ", not a file");
+    return file;
+}
+
 void replaceFile(const std::string& path, const std::string& content)
 {
-    const fs::path file = target(path);
+    const fs::path file = replacementTarget(path);
     // A name of its own: two programs saving at once must never write into the same new file.
     std::string fresh = file.string() + ".XXXXXX";
     const int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
     if (fd < 0)
-        cannotSave("create a new file beside", file.string(), errno);
+        cannotSave("create a new file beside", path, errno);
     takeOverModeAndOwner(fd, file);
     // On the disk before it replaces the old file, so that a crash leaves the one or the other.
     int error = writeThrough(fd, content);
@@ -99,13 +126,13 @@ void replaceFile(const std::string& path, const std::string& content)
     if (error != 0)
     {
         std::remove(fresh.c_str());
-        cannotSave("write", fresh, error);
+        cannotSave("write", path, error);
     }
     if (std::rename(fresh.c_str(), file.c_str()) != 0)
     {
         const int renameError = errno;
         std::remove(fresh.c_str());
-        cannotSave("replace", file.string(), renameError);
+        cannotSave("replace", path, renameError);
     }
 }
 

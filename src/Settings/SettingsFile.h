@@ -3,6 +3,7 @@
 #include <OgreConfigOptionMap.h>
 #include <OgreRoot.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,8 +21,15 @@ struct RenderSystemSettings
 std::string settingsText(const Ogre::String& activeRenderSystem,
                          const std::vector<RenderSystemSettings>& all);
 
-// Replaces `path` (the file a symbolic link of that name points to) with `content`; throws an
-// Ogre::IOException that says why when it cannot, and leaves the old file as it was.
+// The regular file that replaceFile(path) replaces: `path`, or the file that a symbolic link of that
+// name leads to, so that the link stays; `path` itself where there is nothing of that name yet. Throws an
+// Ogre::IOException that names `path` where it is no regular file: a folder, a FIFO, a device (which a
+// rename would replace by a file, and for a user who may, such as root, even a device of the system's),
+// or a link to nothing or in a circle.
+std::filesystem::path replacementTarget(const std::string& path);
+
+// Replaces replacementTarget(path) with `content`; throws an Ogre::IOException that says why, naming
+// `path`, when it cannot, and leaves the old file as it was.
 void replaceFile(const std::string& path, const std::string& content);
 
 // The root's render systems and their settings, saved to `path`.

@@ -25,6 +25,13 @@ void ProgramTest::TearDown()
 {
     if (!HasFailure())
         return;
+    if (keepFailedRun)
+        keepRunFolder();
+    std::cout << "standard output:\n" << run.out() << "standard error:\n" << run.err();
+}
+
+void ProgramTest::keepRunFolder()
+{
     run.folder().keep();
     if (run.window() && run.running())
     {
@@ -37,10 +44,7 @@ void ProgramTest::TearDown()
             std::cout << "no screenshot: " << e.what() << "\n";
         }
     }
-    std::cout << "run folder kept: " << run.folder().path().string() << "\n"
-              << "standard output:\n"
-              << run.out() << "standard error:\n"
-              << run.err();
+    std::cout << "run folder kept: " << run.folder().path().string() << "\n";
 }
 
 void ProgramTest::useTestMaterial(const std::string& material)
@@ -170,6 +174,13 @@ std::vector<std::string> writtenScreenshots(DemoRun& run, std::size_t count)
 bool contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
+}
+
+std::string inFolder(std::string text, const RunFolder& folder)
+{
+    for (std::size_t at = text.find("%F"); at != std::string::npos; at = text.find("%F"))
+        text.replace(at, 2, folder.path().string());
+    return text;
 }
 
 std::optional<std::pair<double, double>> centroid(const Image& image, Rgb colour)

@@ -37,6 +37,12 @@ protected:
     bool saysOnError(const std::string& line, size_t from = 0);
 
     e2e::DemoRun run;
+    // Whether a failed case keeps its run folder for a look; one whose messages tell all clears it.
+    bool keepFailedRun = true;
+
+private:
+    // Keeps the run folder, with a screenshot of the window, and names it.
+    void keepRunFolder();
 };
 
 namespace regions
@@ -78,6 +84,10 @@ std::vector<std::string> writtenScreenshots(e2e::DemoRun& run, std::size_t count
 
 // Whether `part` stands anywhere in `text`: a program's output or log, say.
 bool contains(const std::string& text, const std::string& part);
+
+// `text` with each "%F" in it replaced by the path of `folder`: a message expected of a run, which names
+// the run folder's files.
+std::string inFolder(std::string text, const e2e::RunFolder& folder);
 
 // The mean position of the pixels of `colour`, if there are any.
 std::optional<std::pair<double, double>> centroid(const e2e::Image& image, e2e::Rgb colour);

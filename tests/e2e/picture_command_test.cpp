@@ -186,13 +186,6 @@ const Answer ANSWERS[] = {
      "Tiskavar-render: %F/material.txt: line 1, column 1:"},
 };
 
-std::string inFolder(std::string text, const RunFolder& folder)
-{
-    for (std::size_t at = text.find("%F"); at != std::string::npos; at = text.find("%F"))
-        text.replace(at, 2, folder.path().string());
-    return text;
-}
-
 class CompanionAnswerTest : public ProgramTest, public ::testing::WithParamInterface<Answer>
 {
 protected:

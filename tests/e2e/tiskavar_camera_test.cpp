@@ -14,6 +14,11 @@ struct View
     double x = 0, y = 0;
 };
 
+std::ostream& operator<<(std::ostream& os, const View& v)
+{
+    return os << v.pixels << " pixels at (" << v.x << ", " << v.y << ")";
+}
+
 View look(DemoRun& run)
 {
     const Image shot = run.capture();
@@ -24,6 +29,11 @@ View look(DemoRun& run)
 // Far enough to tell a move from noise, near enough to keep the head in view.
 const double SHIFT = 8;
 const double GROWTH = 0.05;
+// The camera moves as far as the time a frame took, and a loaded machine takes more than a second over
+// one (a frame of 0.6 fps carries the camera 250 units at full speed, three times its distance to the
+// head at the start). Where the head shows a hundredth as large, the camera is ten times as far: no
+// frame carries it past the head, nor the head out of view sideways.
+const double FAR_SHARE = 0.01;
 
 struct KeyMove
 {
@@ -33,11 +43,11 @@ struct KeyMove
 };
 
 // On a loaded machine one frame can take long enough for a single step to carry the camera far: into the
-// head from the start, or the head out of view sideways when near. So the camera flies back first, the
-// sideways steps come while it is far, and forward comes last.
+// head from the start, or the head out of view sideways when near. So the camera flies back first, far,
+// the sideways steps come while it is there, and forward comes last.
 const KeyMove KEY_MOVES[] = {
     {"S flies back: the head shrinks", XK_s,
-     [](const View& b, const View& n) { return n.pixels < b.pixels * (1 - GROWTH); }},
+     [](const View& b, const View& n) { return n.pixels < b.pixels * FAR_SHARE; }},
     {"A flies left: the head moves right", XK_a,
      [](const View& b, const View& n) { return n.x > b.x + SHIFT; }},
     {"D flies right: the head moves left", XK_d,
@@ -47,8 +57,10 @@ const KeyMove KEY_MOVES[] = {
 };
 } // namespace
 
+// Waits on frames, never on time; a failure says where the head was, and leaves no run folder behind.
 TEST_F(TiskavarTest, KeysFlyAndTheMouseTurnsTheCamera)
 {
+    keepFailedRun = false;
     useTestMaterial("E2E/FlatRed");
     ASSERT_TRUE(startAccepted());
     const auto scene = [&] { return regions::scene(run.capture()); };
@@ -66,7 +78,9 @@ TEST_F(TiskavarTest, KeysFlyAndTheMouseTurnsTheCamera)
         run.settled(scene());
         const View before = look(run);
         ASSERT_GT(before.pixels, 0) << "the head is out of view before: " << move.what;
-        EXPECT_TRUE(run.holdKeyUntil(move.key, [&] { return move.moved(before, look(run)); })) << move.what;
+        View now;
+        EXPECT_TRUE(run.holdKeyUntil(move.key, [&] { return move.moved(before, now = look(run)); }))
+            << move.what << "; before " << before << ", last " << now;
     }
 
     run.pressKey(XK_Escape);

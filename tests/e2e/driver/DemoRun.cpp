@@ -16,6 +16,10 @@ const milliseconds MIN_HOLD(150);
 // A command changes what the next frame draws; the frames counted may include one already being drawn.
 const int FRAMES_UNTIL_SHOWN = 3;
 const int MOUSE_STEPS = 4;
+// How many frames a key is held, or a picture watched, before giving up. Frames, not time: a loaded
+// machine draws few, each carrying the camera as far as the time it took, and a time limit would end the
+// wait after only a handful of them.
+const int MOST_FRAMES_WATCHED = 600;
 } // namespace
 
 DemoRun::DemoRun(const std::filesystem::path& runDirectory, const std::string& program, Timeouts timeouts,
@@ -184,9 +188,8 @@ void DemoRun::pressKey(KeySym key)
 bool DemoRun::holdKeyUntil(KeySym key, const std::function<bool()>& done)
 {
     mInput.keyDown(key);
-    const auto deadline = Clock::now() + mTimeouts.frames;
     bool reached = false;
-    while (!reached && Clock::now() < deadline && waitFrames(1))
+    for (int frame = 0; !reached && frame < MOST_FRAMES_WATCHED && waitFrames(1); ++frame)
         reached = done();
     mInput.keyUp(key);
     waitFrames(FRAMES_UNTIL_SHOWN);
@@ -206,8 +209,7 @@ void DemoRun::moveMouse(int dx, int dy)
 Image DemoRun::settled(const Rect& area)
 {
     Image previous = capture().crop(area);
-    const auto deadline = Clock::now() + mTimeouts.frames;
-    while (Clock::now() < deadline && waitFrames(1))
+    for (int frame = 0; frame < MOST_FRAMES_WATCHED && waitFrames(1); ++frame)
     {
         Image current = capture().crop(area);
         if (current == previous)

@@ -99,11 +99,13 @@ public:
     bool waitFrames(int frames);
     // Presses a key for a few frames, releases it, and waits until frames after the release are shown.
     void pressKey(KeySym key);
-    // Holds a key down until `done` holds (tested once a frame) or the frame timeout passes; true if done.
+    // Holds a key down until `done` holds (tested once a frame), at most for some hundreds of frames, however
+    // long they take (each no longer than the frame timeout); true if done.
     bool holdKeyUntil(KeySym key, const std::function<bool()>& done);
     // Moves the mouse by (dx, dy), spread over a few frames as a hand would.
     void moveMouse(int dx, int dy);
-    // The contents of `area` once two frames in a row show it alike (the camera has come to rest).
+    // The contents of `area` once two frames in a row show it alike (the camera has come to rest), watched
+    // for as many frames as holdKeyUntil holds a key; throws if it does not come to rest.
     Image settled(const Rect& area);
     void requestClose() const;
     // Kills the X server under the running program, after closing this run's own connection to it: from

@@ -134,6 +134,8 @@ TEST_P(MatReaderUnusualFile, IsReadWithoutWaitingOrSwampingAndSaysWhy)
 }
 
 const std::string SIXTY_KIB_NAME = "Long/" + std::string(60 * 1024, 'n');
+// With the line end before and after it, the last 64 KiB of the file less one byte.
+const std::string JUST_BELOW_64_KIB_NAME = "Long/" + std::string(64 * 1024 - 3 - 5, 'n');
 
 const UnusualFile UNUSUAL_FILES[] = {
     {"Missing", [](const fs::path&) {}, "", CANNOT_OPEN, ""},
@@ -158,6 +160,10 @@ const UnusualFile UNUSUAL_FILES[] = {
     {"NameOfSixtyKibAfterMegabytes",
      [](const fs::path& p) { writeFile(p, manyLines(1 << 20) + SIXTY_KIB_NAME); }, SIXTY_KIB_NAME,
      "El material a usar es: " + SIXTY_KIB_NAME + "\n", ""},
+    // The limit is 64 KiB, not 64,000 bytes.
+    {"NameJustBelow64KibAfterMegabytes",
+     [](const fs::path& p) { writeFile(p, manyLines(1 << 20) + JUST_BELOW_64_KIB_NAME + "\n"); },
+     JUST_BELOW_64_KIB_NAME, "El material a usar es: " + JUST_BELOW_64_KIB_NAME + "\n", ""},
     {"LastLineLongerThanWhatIsRead",
      [](const fs::path& p) { writeFile(p, "Demo/Rock\n" + std::string(100 * 1024, 'x') + "\n"); }, "",
      "El material a usar es: \n", "%F: its last line is longer than 64 KiB: ignored\n"},

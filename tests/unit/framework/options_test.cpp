@@ -116,6 +116,15 @@ const OptionCase OPTION_CASES[] = {
      },
      "",
      ""},
+    {"FramesTheLargest",
+     {"--render", "a.png", "--frames", "10000"},
+     [](Choices& c)
+     {
+         c.render = "a.png";
+         c.frames = 10000;
+     },
+     "",
+     ""},
     {"OptionsInAnyOrder",
      {"--size", "1x8192", "--render", "a.png"},
      [](Choices& c)
@@ -210,6 +219,16 @@ const OptionCase OPTION_CASES[] = {
      "--frames",
      "not a count"},
     {"FramesWord", {"--render", "a.png", "--frames", "ten"}, nullptr, "--frames", "not a count of frames"},
+    {"FramesBeyondTheLargest",
+     {"--render", "a.png", "--frames", "10001"},
+     nullptr,
+     "--frames",
+     "\"10001\" is not a count of frames from 1 to 10000"},
+    {"FramesLargestIntOfAll",
+     {"--render", "a.png", "--frames", "2147483647"},
+     nullptr,
+     "--frames",
+     "not a count of frames from 1 to 10000"},
     {"ToleranceChannelTooLarge",
      {"--render", "a.png", "--compare", "r.png", "--tolerance", "256"},
      nullptr,

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using pictures::Picture;
 using pictures::Rgb;
@@ -69,6 +72,68 @@ TEST_F(PictureFiles, AFrameOfAnotherFormatIsReadAsRgb)
     EXPECT_EQ(picture.at(1, 0), (Rgb{60, 50, 40}));
 }
 
+TEST_F(PictureFiles, TheSizeIsReadFromTheHeaderOfEither)
+{
+    pictures::writePicture(blocks(), file("shot.png"));
+    pictures::writePicture(blocks(), file("shot.jpg"));
+    for (const char* name : {"shot.png", "shot.jpg"})
+    {
+        const pictures::PictureSize size = pictures::readPictureSize(file(name));
+        EXPECT_EQ(std::make_pair(size.width, size.height), std::make_pair(64, 32)) << name;
+    }
+}
+
+// What a reference given by mistake may be: none is waited for, read without end or decoded where its
+// size is more than any picture's.
+TEST_F(PictureFiles, WhatIsNoPictureFileIsRefusedBeforeItIsDecoded)
+{
+    ASSERT_EQ(::mkfifo(file("fifo.png").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", file("zero.png"));
+    std::filesystem::create_directory(file("folder.png"));
+    pictures::writePicture(Picture(2, 2), file("padded.png"));
+    std::filesystem::resize_file(file("padded.png"), 2 << 20);
+    std::string huge;
+    {
+        std::ifstream in(file("padded.png"), std::ios::binary);
+        huge.assign(33, '\0');
+        in.read(huge.data(), 33);
+    }
+    huge.replace(16, 8, std::string("\x00\x01\x86\xa0\x00\x00\x00\x01", 8));
+    std::ofstream(file("huge.png"), std::ios::binary) << huge;
+    const struct
+    {
+        const char* name;
+        std::string why;
+        bool headerRead; // its header alone is a picture's
+    } cases[] = {
+        {"fifo.png", ": it is a FIFO, not a file", false},
+        {"zero.png", ": it is a character device, not a file", false},
+        {"folder.png", ": it is a directory, not a file", false},
+        {"huge.png", ": its header gives a size of 100000x1, where a picture's sides go from 1 to 8192",
+         false},
+        {"padded.png", ": larger than a picture of 2x2 can be", true},
+    };
+    const auto refusal = [](const std::function<void()>& read)
+    {
+        try
+        {
+            read();
+        }
+        catch (const std::runtime_error& e)
+        {
+            return std::string(e.what());
+        }
+        return std::string("nothing refused");
+    };
+    for (const auto& c : cases)
+    {
+        const std::string refused = "cannot read " + file(c.name) + c.why;
+        EXPECT_EQ(refusal([&] { pictures::readPicture(file(c.name)); }), refused);
+        EXPECT_EQ(refusal([&] { pictures::readPictureSize(file(c.name)); }),
+                  c.headerRead ? "nothing refused" : refused);
+    }
+}
+
 // Each failure names the file, so that the program's one line says which picture it could not use.
 TEST_F(PictureFiles, WhatCannotBeReadOrWrittenSaysWhichAndWhy)
 {
@@ -80,7 +145,7 @@ TEST_F(PictureFiles, WhatCannotBeReadOrWrittenSaysWhichAndWhy)
         std::string why;
     } cases[] = {
         {[&] { pictures::readPicture(file("missing.png")); }, file("missing.png"), "No such file"},
-        {[&] { pictures::readPicture(file("notes.png")); }, file("notes.png"), "not a picture"},
+        {[&] { pictures::readPicture(file("notes.png")); }, file("notes.png"), "not a PNG or JPEG picture"},
         {[&] { pictures::writePicture(blocks(), file("no/such/folder.png")); }, file("no/such/folder.png"),
          ""},
         {[&] { pictures::writePicture(blocks(), file("shot.unknown")); }, file("shot.unknown"), ""},

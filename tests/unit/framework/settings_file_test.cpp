@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -71,15 +73,23 @@ TEST(SettingsFile, ALinkStaysALinkToTheReplacedFile)
     EXPECT_EQ(contents(folder.path() / "shared" / "ogre.cfg"), "new\n");
 }
 
-// A private file stays private; a new one is made as any other file of the user's.
+// A private file stays private, a shared one shared (the new file is made private at first); a new one
+// is made as any other file of the user's.
 TEST(SettingsFile, TheNewFileHasTheOldOnesModeOrTheUsualOne)
 {
     const TempFolder folder;
     const fs::path settings = folder.path() / "ogre.cfg";
     std::ofstream(settings) << "old\n";
-    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
-    replaceFile(settings.string(), "new\n");
-    EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    for (const mode_t mode : {0600, 0644, 0664, 0400})
+    {
+        ::chmod(settings.c_str(), mode);
+        replaceFile(settings.string(), "new\n");
+        struct stat status
+        {
+        };
+        ASSERT_EQ(::stat(settings.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+    }
 
     const mode_t mask = ::umask(027);
     replaceFile((folder.path() / "fresh.cfg").string(), "new\n");
@@ -138,6 +148,83 @@ TEST(SettingsFile, TwoProgramsSavingAtOnceNeverFailNorLeaveItCut)
     EXPECT_TRUE(WIFEXITED(read) && WEXITSTATUS(read) == 0) << "a reader found the file empty or cut";
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
         << "a new file was left beside";
+}
+
+// What is no regular file is never replaced by one: a rename would take a device's place, even one of
+// the system's for a user who may (root), or a FIFO's, or a link's that leads nowhere.
+TEST(SettingsFile, WhatIsNoRegularFileIsRefusedAndStaysAsItWas)
+{
+    const TempFolder folder;
+    const auto path = [&](const char* name) { return (folder.path() / name).string(); };
+    ASSERT_EQ(::mkfifo(path("fifo.cfg").c_str(), 0644), 0);
+    fs::create_directory(path("folder.cfg"));
+    fs::create_symlink("/dev/null", path("null.cfg"));
+    fs::create_symlink("fifo.cfg", path("to-fifo.cfg"));
+    fs::create_symlink(path("gone"), path("dangling.cfg"));
+    fs::create_symlink("self.cfg", path("self.cfg"));
+    const struct
+    {
+        const char* name;
+        std::string why;
+        fs::file_type type; // what stays at the name, not followed
+    } cases[] = {
+        {"fifo.cfg", "it is a FIFO, not a file", fs::file_type::fifo},
+        {"folder.cfg", "it is a directory, not a file", fs::file_type::directory},
+        {"null.cfg", "it is a character device, not a file", fs::file_type::symlink},
+        {"to-fifo.cfg", "it is a FIFO, not a file", fs::file_type::symlink},
+        {"dangling.cfg", "it is a symbolic link to " + path("gone") + ", which does not exist",
+         fs::file_type::symlink},
+        {"self.cfg", "it is a loop of symbolic links", fs::file_type::symlink},
+    };
+    for (const auto& c : cases)
+    {
+        try
+        {
+            replaceFile(path(c.name), "new\n");
+            ADD_FAILURE() << c.name << " was replaced";
+        }
+        catch (const Ogre::IOException& e)
+        {
+            EXPECT_EQ(e.getDescription(), "cannot write " + path(c.name) + ": " + c.why);
+        }
+        EXPECT_EQ(fs::symlink_status(path(c.name)).type(), c.type) << c.name;
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_FALSE(fs::exists(path("gone")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 6)
+        << "a new file was left beside";
+}
+
+// A file that cannot be written whole is named as the user named it, not by the new file beside it,
+// which is gone.
+TEST(SettingsFile, AWriteThatFailsNamesTheFileAndLeavesNothingBeside)
+{
+    const TempFolder folder;
+    const fs::path settings = folder.path() / "ogre.cfg";
+    std::ofstream(settings) << "old\n";
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0)
+    {
+        // Past the limit a write fails with EFBIG, as a full disk's with ENOSPC.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        try
+        {
+            replaceFile(settings.string(), std::string(1024, 'x'));
+        }
+        catch (const Ogre::IOException& e)
+        {
+            ::_exit(e.getDescription() == "cannot write " + settings.string() + ": File too large" ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+    EXPECT_EQ(contents(settings), "old\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 // A save that cannot even start (no folder to write in) says why and writes nothing.

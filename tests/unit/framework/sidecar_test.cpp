@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 using pictures::Sidecar;
 
@@ -213,6 +216,12 @@ const Malformed MALFORMED[] = {
     {"LowSurrogateAlone", "Demo/ToonRim", "\\ude00", "material: \\ude00 is half of a character"},
     {"EscapeAtTheEnd", "", "{\"program\": \"\\", "program: the string is not closed"},
     {"NulInTheText", "Demo/ToonRim", std::string("Demo\0ToonRim", 12), "material: a control character"},
+    {"OrientationZero", "\"w\": 1", "\"w\": 0",
+     "camera.orientation: not a rotation: its length is 0, where a rotation's is 1"},
+    {"OrientationNearlyZero", "\"w\": 1, \"x\": 0", "\"w\": 1e-30, \"x\": -1e-30",
+     "camera.orientation: not a rotation: its length is 1.4142136e-30"},
+    {"OrientationJustShortOfARotation", "\"w\": 1", "\"w\": 0.0009",
+     "camera.orientation: not a rotation: its length is 9e-04"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, MalformedSidecar, ::testing::ValuesIn(MALFORMED),
                          [](const auto& info) { return std::string(info.param.label); });
@@ -225,6 +234,8 @@ TEST(SidecarFile, WhatIsNoSidecarFileSaysWhichAndWhy)
     std::ofstream(path("large.json")) << std::string(70000, ' ');
     std::ofstream(path("broken.json")) << "{";
     std::filesystem::create_directory(path("folder.json"));
+    ASSERT_EQ(::mkfifo(path("fifo.json").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", path("zero.json"));
     const struct
     {
         const char* file;
@@ -233,13 +244,58 @@ TEST(SidecarFile, WhatIsNoSidecarFileSaysWhichAndWhy)
         {"missing.json", ": cannot read it: No such file or directory"},
         {"large.json", ": larger than a sidecar can be (64 KiB)"},
         {"broken.json", ": line 1, column 2: the sidecar: a member's name: expected a string"},
-        {"folder.json", ": cannot read it: Is a directory"},
+        {"folder.json", " is a directory, not a file"},
+        {"fifo.json", " is a FIFO, not a file"},
+        {"zero.json", " is a character device, not a file"},
     };
     for (const auto& c : cases)
     {
         const pictures::SidecarReading reading = pictures::readSidecar(path(c.file));
         EXPECT_FALSE(reading.sidecar) << c.file;
         EXPECT_EQ(reading.error, path(c.file) + c.error);
+    }
+}
+
+// The limit is 64 KiB, not 64,000 bytes: a sidecar padded with blanks to just below it is read.
+TEST(SidecarFile, OneJustBelow64KibIsRead)
+{
+    TempFolder folder;
+    const std::string path = (folder.path() / "padded.json").string();
+    std::string text = pictures::sidecarText(plain());
+    text += std::string(64 * 1024 - text.size(), ' ');
+    std::ofstream(path) << text;
+    const pictures::SidecarReading reading = pictures::readSidecar(path);
+    ASSERT_TRUE(reading.sidecar) << reading.error;
+    expectSame(*reading.sidecar, plain());
+}
+
+// What JSON cannot hold, the reader never gives; a sidecar made otherwise is checked as well.
+TEST(SidecarCamera, ANumberThatIsNoneOrAnOrientationOfNoLengthIsAProblem)
+{
+    const float infinite = std::numeric_limits<float>::infinity();
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        Ogre::Vector3 position;
+        Ogre::Quaternion orientation;
+        std::string problem;
+    } cases[] = {
+        {{0, 0, 0}, {0.01f, 0, 0, 0}, ""},
+        {{1e38f, -1e38f, 0}, {0, 0, 0, 1}, ""},
+        {{0, infinite, 0}, Ogre::Quaternion::IDENTITY, "camera.position: not a point"},
+        {{0, 0, none}, Ogre::Quaternion::IDENTITY, "camera.position: not a point"},
+        {{0, 0, 80}, {none, 0, 0, 0}, "camera.orientation: not a rotation: a part is infinite"},
+        {{0, 0, 80}, {1, 0, -infinite, 0}, "camera.orientation: not a rotation: a part is infinite"},
+        {{0, 0, 80}, {0, 0, 0, 0}, "camera.orientation: not a rotation: its length is 0"},
+    };
+    for (const auto& c : cases)
+    {
+        Sidecar s = plain();
+        s.cameraPosition = c.position;
+        s.cameraOrientation = c.orientation;
+        const std::string problem = pictures::cameraProblem(s);
+        EXPECT_EQ(problem.substr(0, c.problem.size()), c.problem) << problem;
+        EXPECT_EQ(problem.empty(), c.problem.empty()) << problem;
     }
 }
 
