@@ -99,7 +99,7 @@ std::vector<Ogre::TexturePtr> texturesReading(const std::string& file)
     {
         auto texture = Ogre::static_pointer_cast<Ogre::Texture>(all.getNext());
         const std::vector<std::string> files = filesOf(*texture);
-        if (std::find(files.begin(), files.end(), file) != files.end())
+        if (!texture->isManuallyLoaded() && std::find(files.begin(), files.end(), file) != files.end())
             textures.push_back(texture);
     }
     return textures;

@@ -20,7 +20,7 @@ std::vector<std::string> animationFrameFiles(const std::string& base, size_t cou
 // it where its group holds no file of its own name, or the one of its name.
 std::vector<std::string> filesOf(const Ogre::Texture& texture);
 
-// The textures that read `file`, loaded or not.
+// The textures that read `file`, loaded or not (one made in code reads none).
 std::vector<Ogre::TexturePtr> texturesReading(const std::string& file);
 
 // The files that a texture unit's frames are read from.

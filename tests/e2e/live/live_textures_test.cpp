@@ -141,13 +141,14 @@ protected:
                          run.timeouts().frames);
     }
 
-    // What the companion draws from the run folder's files now, at the window's size.
-    Image drawnAfresh()
+    // What the companion draws from `drawing`'s files now, at the window's size.
+    Image drawnAfresh(DemoRun& drawing)
     {
         const Image window = run.capture();
-        const std::string file = run.folder().file("fresh.png").string();
+        const std::string file = drawing.folder().file("fresh.png").string();
         const std::string size = std::to_string(window.width()) + "x" + std::to_string(window.height());
-        EXPECT_TRUE(run.runCompanion({"--render", file, "--size", size}).exitedWith(0)) << run.companionErr();
+        EXPECT_TRUE(drawing.runCompanion({"--render", file, "--size", size}).exitedWith(0))
+            << drawing.companionErr();
         const std::optional<Image> drawn = loadPng(file);
         return drawn ? drawn->crop(comparedArea(*drawn)) : Image();
     }
@@ -172,7 +173,7 @@ TEST_P(TextureFaultTest, KeepsTheLastPictureSaysTheFileOnceAndOnceMendedShowsAFr
 
     fault.mend(media);
     EXPECT_TRUE(noticeGone());
-    EXPECT_TRUE(comesToShow(drawnAfresh())) << "the mended files do not show as a fresh drawing does";
+    EXPECT_TRUE(comesToShow(drawnAfresh(run))) << "the mended files do not show as a fresh drawing does";
     EXPECT_GT(scenePicture().countDifferent(before, CHANNEL), DIFFERING)
         << "the mended picture does not show";
     EXPECT_EQ(run.err(), said) << "a mended file is said";
@@ -180,5 +181,52 @@ TEST_P(TextureFaultTest, KeepsTheLastPictureSaysTheFileOnceAndOnceMendedShowsAFr
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, TextureFaultTest, ::testing::ValuesIn(FAULTS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Broken before the start, where the engine would say so in its own words when the material first shows.
+const Fault AT_START[] = {
+    {"FrameMissing", "Textures/Flame", [](const fs::path& media) { fs::remove(media / "flame_1.png"); },
+     "Textures.material: line 61: no texture named \"flame_1.png\" in the resource locations",
+     [](const fs::path& media) { paint(media / "flame_1.png", MAGENTA); }},
+    {"FaceHalfWritten", "Textures/Sky",
+     [](const fs::path& media) { halfWritten(media / "sky_rt.png", MAGENTA); },
+     "sky_rt.png" + UNDECODED + " when loading format PNG",
+     [](const fs::path& media) { paint(media / "sky_rt.png", MAGENTA); }},
+};
+
+class TextureFaultAtStartTest : public TextureFaultTest
+{
+};
+
+// The mended files are drawn in a run folder and on an X server of their own: a companion drawing beside
+// a program that has just mended a texture it failed at start has been seen to leave the program's scene
+// empty, which is no part of what is tested here.
+TEST_P(TextureFaultAtStartTest, IsSaidOnceAndOnceMendedShowsAFreshDrawing)
+{
+    const Fault& fault = GetParam();
+    const fs::path media = run.folder().file(MEDIA);
+    useMedia(run.folder(), fault.material);
+    fault.breakFiles(media);
+    ASSERT_TRUE(startAccepted());
+    EXPECT_TRUE(saysOnError(fault.says));
+    EXPECT_TRUE(noticeShown());
+    const Image broken = run.settled(comparedArea(run.capture()));
+    EXPECT_EQ(run.err(), fault.says + "\n") << "not said once, in the program's words";
+
+    DemoRun mended(fs::path(E2E_RUN_DIR) / "Tiskavar", "Tiskavar");
+    useMedia(mended.folder(), fault.material);
+    fault.breakFiles(mended.folder().file(MEDIA));
+    fault.mend(mended.folder().file(MEDIA));
+    const Image fresh = drawnAfresh(mended);
+    fault.mend(media);
+    EXPECT_TRUE(noticeGone());
+    EXPECT_TRUE(comesToShow(fresh)) << "the mended files do not show as a fresh drawing does";
+    EXPECT_GT(scenePicture().countDifferent(broken, CHANNEL), DIFFERING)
+        << "the mended picture does not show";
+    EXPECT_EQ(run.err(), fault.says + "\n") << "a mended file is said";
+    quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TextureFaultAtStartTest, ::testing::ValuesIn(AT_START),
                          [](const auto& info) { return std::string(info.param.name); });
 } // namespace
