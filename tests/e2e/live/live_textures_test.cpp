@@ -198,9 +198,10 @@ class TextureFaultAtStartTest : public TextureFaultTest
 {
 };
 
-// The mended files are drawn in a run folder and on an X server of their own: a companion drawing beside
-// a program that has just mended a texture it failed at start has been seen to leave the program's scene
-// empty, which is no part of what is tested here.
+// The mended files are drawn before they are mended here, in a run folder and on an X server of their
+// own. A companion drawing while the program draws its mended unit for the first time has left the
+// program's scene empty (triangles of the overlay alone) in some runs with an empty cache of Mesa's shaders
+// and in none with the cache off: the two compile the same new shaders at once.
 TEST_P(TextureFaultAtStartTest, IsSaidOnceAndOnceMendedShowsAFreshDrawing)
 {
     const Fault& fault = GetParam();
