@@ -8,8 +8,6 @@
 #include <OgrePass.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreTechnique.h>
-#include <OgreTextureManager.h>
-#include <OgreTextureUnitState.h>
 
 #include <algorithm>
 #include <set>
@@ -163,18 +161,6 @@ std::vector<std::string> programsDefinedBy(const std::string& script, const std:
     return names;
 }
 
-std::vector<Ogre::TexturePtr> texturesFrom(const std::string& file)
-{
-    std::vector<Ogre::TexturePtr> textures;
-    eachResource(Ogre::TextureManager::getSingleton(),
-                 [&](const Ogre::ResourcePtr& resource)
-                 {
-                     if (resource->getName() == file)
-                         textures.push_back(Ogre::static_pointer_cast<Ogre::Texture>(resource));
-                 });
-    return textures;
-}
-
 std::vector<Ogre::MaterialPtr> materialsRunning(const std::vector<std::string>& programs)
 {
     auto runsOne = [&](const Ogre::Material& material)
@@ -202,26 +188,6 @@ std::vector<Ogre::MaterialPtr> materialsRunning(const std::vector<std::string>& 
             materials.push_back(material);
     }
     return materials;
-}
-
-void retryUnitsShowing(const std::string& file)
-{
-    auto all = Ogre::MaterialManager::getSingleton().getResourceIterator();
-    while (all.hasMoreElements())
-    {
-        auto material = Ogre::static_pointer_cast<Ogre::Material>(all.getNext());
-        for (Ogre::Technique* technique : material->getTechniques())
-        {
-            for (Ogre::Pass* pass : technique->getPasses())
-            {
-                for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
-                {
-                    if (unit->isTextureLoadFailing() && unit->getTextureName() == file)
-                        unit->retryTextureLoad();
-                }
-            }
-        }
-    }
 }
 
 void rebuild(Ogre::Material& material)

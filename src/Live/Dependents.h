@@ -5,7 +5,6 @@
 
 #include <OgreGpuProgram.h>
 #include <OgreMaterial.h>
-#include <OgreTexture.h>
 
 #include <string>
 #include <vector>
@@ -44,13 +43,8 @@ std::vector<Ogre::GpuProgramPtr> programsBuiltBy(const std::vector<ScriptFile>& 
 // The programs that a script defines in a group, by name.
 std::vector<std::string> programsDefinedBy(const std::string& script, const std::string& group);
 
-// The textures read from `file`, loaded or not (one that failed to load is tried again).
-std::vector<Ogre::TexturePtr> texturesFrom(const std::string& file);
-
 // The materials with a pass that runs one of `programs` (by name: a redefined program is a new object).
 std::vector<Ogre::MaterialPtr> materialsRunning(const std::vector<std::string>& programs);
-// Texture units that gave up on `file` (it failed to load once) try it again.
-void retryUnitsShowing(const std::string& file);
 
 // Chooses the material's techniques again from what its programs can do now, and loads it if it was.
 void rebuild(Ogre::Material& material);

@@ -182,8 +182,7 @@ void ScriptListener::noteNames(const Ogre::AbstractNode& node, const std::string
     const Ogre::ObjectAbstractNode* object = asObject(node);
     if (object && isProgramRef(object->cls))
         mProgramRefs[{object->file, int(object->line)}] = {material, object->name};
-    const std::string texture = missingTexture(node);
-    if (!texture.empty())
+    for (const std::string& texture : missingTextures(node))
     {
         mRead.missingTextures.push_back(texture);
         add({node.file, int(node.line), "no texture named \"" + texture + "\" in the resource locations"});

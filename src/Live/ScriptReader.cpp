@@ -105,6 +105,7 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
     ScriptRead read = mListener.end();
     read.problems.erase(std::remove_if(read.problems.begin(), read.problems.end(), followsFromAProgram),
                         read.problems.end());
+    mMissing[script] = read.missingTextures;
     return read;
 }
 
@@ -127,7 +128,13 @@ std::vector<ScriptFile> ScriptReader::importersOf(const std::string& file) const
 
 std::vector<ScriptFile> ScriptReader::missing(const std::string& texture) const
 {
-    return usedListing(&ScriptRead::missingTextures, texture);
+    std::vector<ScriptFile> scripts;
+    for (const auto& [script, textures] : mMissing)
+    {
+        if (listed(textures, texture))
+            scripts.push_back(script);
+    }
+    return scripts;
 }
 
 std::vector<ScriptFile> ScriptReader::usedListing(std::vector<std::string> ScriptRead::*list,

@@ -41,7 +41,8 @@ public:
 
     // The scripts that took in `file` when they were read, directly or through other imports.
     std::vector<ScriptFile> importersOf(const std::string& file) const;
-    // The scripts that named `texture` where no location held it when they were read.
+    // The scripts whose last read named `texture` where no location held it, whether that read is used
+    // or, failing for it, left the script's definitions as they were.
     std::vector<ScriptFile> missing(const std::string& texture) const;
 
     // What the reads at start found, by cause, once: live editing says it and keeps it.
@@ -61,6 +62,7 @@ private:
     EngineLog* mLog;
     ScriptListener mListener;
     std::map<ScriptFile, ScriptRead> mUsed;
+    std::map<ScriptFile, std::vector<std::string>> mMissing;
     std::vector<std::pair<std::string, std::vector<Problem>>> mStartProblems;
 };
 } // namespace live

@@ -39,7 +39,7 @@ public:
 
     Result reload(const ScriptFile& script, Ogre::SceneManager& scene);
 
-    // The scripts that named `texture` where no location held it when they were read.
+    // The scripts whose last read named `texture` where no location held it.
     std::vector<ScriptFile> missing(const std::string& texture) const { return mReader.missing(texture); }
 
 private:

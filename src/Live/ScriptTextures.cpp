@@ -1,9 +1,12 @@
 #include "ScriptTextures.h"
 
+#include "TextureFiles.h"
+
 #include <OgreArchive.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreResourceGroupManager.h>
+#include <OgreStringConverter.h>
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 
@@ -32,38 +35,65 @@ bool textureAvailable(const std::string& name)
     return false;
 }
 
-// A cube map is one file or six, one for each face, named after it: "sky.png" or "sky_fr.png", ...
-bool cubeAvailable(const std::string& name)
+std::vector<std::string> valuesOf(const Ogre::PropertyAbstractNode& property)
 {
-    if (textureAvailable(name))
-        return true;
-    const size_t dot = name.rfind('.');
-    const std::string base = name.substr(0, dot);
-    const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
-    for (const char* face : {"_fr", "_bk", "_lf", "_rt", "_up", "_dn"})
-    {
-        if (!textureAvailable(base + face + extension))
-            return false;
-    }
-    return true;
+    std::vector<std::string> values;
+    for (const Ogre::AbstractNodePtr& value : property.values)
+        values.push_back(value->getValue());
+    return values;
+}
+
+bool has(const std::vector<std::string>& values, const std::string& value)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// A cube map is one file, or six named after it.
+std::vector<std::string> cubeFiles(const std::string& name)
+{
+    return textureAvailable(name) ? std::vector<std::string>{} : cubeFaceFiles(name);
+}
+
+// As the engine reads the line: a base name and a count, or the frames' names and then the duration.
+std::vector<std::string> animationFiles(const std::vector<std::string>& values)
+{
+    if (values.size() < 3)
+        return {};
+    if (Ogre::StringConverter::isNumber(values[1]))
+        return animationFrameFiles(values[0], Ogre::StringConverter::parseSizeT(values[1]));
+    return {values.begin(), values.end() - 1};
+}
+
+// The files that a texture unit's line names, each as the engine looks for it.
+std::vector<std::string> namedFiles(const std::string& property, const std::vector<std::string>& values)
+{
+    if (values.empty())
+        return {};
+    if (property == "texture")
+        return has(values, "cubic") ? cubeFiles(values.front()) : std::vector<std::string>{values.front()};
+    if (property == "anim_texture")
+        return animationFiles(values);
+    if (property == "cubic_texture")
+        return values.size() >= 6 ? std::vector<std::string>(values.begin(), values.begin() + 6)
+                                  : cubeFiles(values.front());
+    return {};
 }
 } // namespace
 
-std::string missingTexture(const Ogre::AbstractNode& node)
+std::vector<std::string> missingTextures(const Ogre::AbstractNode& node)
 {
-    if (node.type != Ogre::ANT_PROPERTY || !node.parent)
-        return std::string();
+    if (node.type != Ogre::ANT_PROPERTY || !node.parent || node.parent->type != Ogre::ANT_OBJECT)
+        return {};
     const auto& property = static_cast<const Ogre::PropertyAbstractNode&>(node);
-    const Ogre::AbstractNode* parent = node.parent;
-    const auto* unit =
-        parent->type == Ogre::ANT_OBJECT ? static_cast<const Ogre::ObjectAbstractNode*>(parent) : nullptr;
-    if (property.name != "texture" || !unit || unit->cls != "texture_unit" || property.values.empty())
-        return std::string();
-    const std::string& name = property.values.front()->getValue();
-    const bool cubic =
-        std::any_of(property.values.begin(), property.values.end(),
-                    [](const Ogre::AbstractNodePtr& value) { return value->getValue() == "cubic"; });
-    return (cubic ? cubeAvailable(name) : textureAvailable(name)) ? std::string() : name;
+    if (static_cast<const Ogre::ObjectAbstractNode*>(node.parent)->cls != "texture_unit")
+        return {};
+    std::vector<std::string> missing;
+    for (const std::string& file : namedFiles(property.name, valuesOf(property)))
+    {
+        if (!textureAvailable(file) && !has(missing, file))
+            missing.push_back(file);
+    }
+    return missing;
 }
 
 void giveUpMissingTextures(const std::string& script, const std::string& group,
@@ -81,7 +111,9 @@ void giveUpMissingTextures(const std::string& script, const std::string& group,
             {
                 for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
                 {
-                    if (std::find(missing.begin(), missing.end(), unit->getTextureName()) != missing.end())
+                    const std::vector<std::string> files = unitFiles(*unit);
+                    if (std::any_of(files.begin(), files.end(),
+                                    [&](const std::string& file) { return has(missing, file); }))
                         unit->_prepare();
                 }
             }

@@ -6,6 +6,7 @@
 #include "ProgramCheck.h"
 #include "ProgramTrial.h"
 #include "ScriptReload.h"
+#include "TextureFiles.h"
 
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
@@ -19,10 +20,16 @@ namespace live
 {
 namespace
 {
-// The textures that the loaded materials' units failed to load, each once.
+// The textures that the loaded materials' units failed to load, each frame's, and the files that they
+// read, each once.
 std::vector<std::string> failedTextures()
 {
     std::vector<std::string> names;
+    auto addOnce = [&](const std::string& name)
+    {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
     auto all = Ogre::MaterialManager::getSingleton().getResourceIterator();
     while (all.hasMoreElements())
     {
@@ -33,10 +40,12 @@ std::vector<std::string> failedTextures()
             for (const Ogre::Pass* pass : technique->getPasses())
                 for (const Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
                 {
-                    const std::string& name = unit->getTextureName();
-                    if (unit->isTextureLoadFailing() &&
-                        std::find(names.begin(), names.end(), name) == names.end())
-                        names.push_back(name);
+                    if (!unit->isTextureLoadFailing())
+                        continue;
+                    for (unsigned frame = 0; frame < unit->getNumFrames(); ++frame)
+                        addOnce(unit->getFrameTextureName(frame));
+                    for (const std::string& file : unitFiles(*unit))
+                        addOnce(file);
                 }
     }
     return names;

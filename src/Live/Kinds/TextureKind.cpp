@@ -1,8 +1,9 @@
 #include "Actions.h"
 
-#include "Live/Dependents.h"
 #include "Live/Problems.h"
 #include "Live/ScriptReload.h"
+#include "Live/StagedTexture.h"
+#include "Live/TextureFiles.h"
 
 namespace live
 {
@@ -11,30 +12,24 @@ void reloadTextures(const SavedFile& file, ReloadContext& context)
     const std::string& name = file.name;
     // A script that named a texture no location held said so: read again as at start, it finds it now.
     reloadScriptSet(context.scripts.missing(name), context);
-    const std::string cause = "texture " + name;
-    for (const Ogre::TexturePtr& texture : texturesFrom(name))
+    for (const Ogre::TexturePtr& texture : texturesReading(name))
     {
-        EngineMessages messages(context.log);
+        const std::string cause = "texture " + texture->getName();
+        // The engine's words on a texture that fails are said here, once, in the report's.
+        const EngineMessages held(context.log);
+        std::optional<Problem> problem;
         try
         {
-            if (texture->isLoaded())
-                texture->reload();
-            else
-                texture->load();
+            problem = reloadStaged(*texture);
         }
         catch (const Ogre::Exception& e)
         {
-            context.problems.report(cause, {{name, 0, e.getDescription()}});
-            continue;
+            problem = Problem{name, 0, e.getDescription()};
         }
-        if (!texture->isLoaded())
-        {
-            const std::string why = messages.lines().empty() ? "cannot be loaded" : messages.lines().front();
-            context.problems.report(cause, {{name, 0, why}});
+        context.problems.report(cause, problem ? std::vector<Problem>{*problem} : std::vector<Problem>{});
+        if (problem)
             continue;
-        }
-        retryUnitsShowing(name);
-        context.problems.report(cause, {});
+        retryUnitsReading(*texture);
         Problems::logReloaded(name, "texture loaded");
     }
 }
