@@ -1,5 +1,7 @@
 #include "ScriptTextures.h"
 
+#include "Engine/EngineWords.h"
+
 #include <OgreArchive.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
@@ -40,7 +42,7 @@ bool cubeAvailable(const std::string& name)
     const size_t dot = name.rfind('.');
     const std::string base = name.substr(0, dot);
     const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
-    for (const char* face : {"_fr", "_bk", "_lf", "_rt", "_up", "_dn"})
+    for (const char* face : engine::CUBE_FACE_SUFFIXES)
     {
         if (!textureAvailable(base + face + extension))
             return false;

@@ -12,7 +12,8 @@
 
 // The engine's log, written to its file only: the console carries the programs' own lines. Errors and
 // warnings are also echoed to standard error, one line each, so that a user sees why a material, mesh or
-// texture does not show without opening the log.
+// texture does not show without opening the log; but for the linker's log of a pass's programs, which
+// the file keeps.
 class EngineLog : private Ogre::LogListener
 {
 public:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <OgreTextureUnitState.h>
+
+#include <map>
+#include <string>
+
+// The engine's members that the framework reaches though they are protected, each named once here for a
+// call on the engine's own objects (a member pointer taken through a subclass: none of these classes may
+// be derived from for real), and tried against the installed engine by the unit's tests.
+namespace engine
+{
+// The texture manager's named samplers and the program manager's shared parameter sets: the engine has
+// no way to remove one, which reading a script again needs.
+std::map<std::string, Ogre::SamplerPtr>& namedSamplerStore();
+std::map<std::string, Ogre::GpuSharedParametersPtr>& sharedParameterStore();
+
+// Adds a resource that was removed from its manager back to it, the very object (ResourceManager::addImpl).
+void addBack(Ogre::ResourceManager& manager, const Ogre::ResourcePtr& resource);
+
+// Loads the plug-ins that a plugins file names (Root::loadPlugins).
+void loadPlugins(Ogre::Root& root, const std::string& pluginsFile);
+} // namespace engine
