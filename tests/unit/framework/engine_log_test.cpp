@@ -47,6 +47,24 @@ TEST(EngineLog, WarningsAndErrorsReachStandardErrorOneLineEach)
     std::filesystem::remove(path);
 }
 
+TEST(EngineLog, AWarningThatTheEngineRepeatsIsSaidOnceAndAnErrorEachTime)
+{
+    const std::string path = logFile("engine_log_repeat");
+    ::testing::internal::CaptureStderr();
+    {
+        EngineLog log(path);
+        for (int time = 0; time < 3; ++time)
+        {
+            Ogre::LogManager::getSingleton().logWarning("texture_alias is deprecated");
+            Ogre::LogManager::getSingleton().logError("no such file");
+        }
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Warning: texture_alias is deprecated\nError: no such file\nError: no such file\n"
+              "Error: no such file\n");
+    std::filesystem::remove(path);
+}
+
 // The engine writes the linker's log of a pass's programs, as an error, after every reload, under no file,
 // though they linked: the log keeps it, and a held line does not take it either.
 TEST(EngineLog, TheLinkersLogOfAPassIsWrittenToTheFileOnly)
