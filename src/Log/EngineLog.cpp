@@ -51,8 +51,9 @@ void EngineLog::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel
     mFile.writeLine(message);
     if (lml < Ogre::LML_WARNING || isLinkResult(message))
         return;
+    const std::string line = oneLine(message);
     if (mSink)
-        mSink->push_back(oneLine(message));
-    else
-        std::cerr << safeText(oneLine(message)) << std::endl;
+        mSink->push_back(line);
+    else if (lml > Ogre::LML_WARNING || mWarned.insert(line).second)
+        std::cerr << safeText(line) << std::endl;
 }
