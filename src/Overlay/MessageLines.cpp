@@ -1,5 +1,7 @@
 #include "Overlay/MessageLines.h"
 
+#include <algorithm>
+
 namespace wrapping
 {
 namespace
@@ -103,7 +105,8 @@ std::vector<std::string> problemLines(const std::vector<std::string>& problems, 
     return result;
 }
 
-Fit fitting(size_t count, const LineCount& lines, float room, float gap, const LabelHeight& height)
+Fit fitting(size_t count, const LineCount& lines, float room, float gap, const LabelHeight& height,
+            size_t leastFirst)
 {
     Fit fit;
     if (count == 0)
@@ -125,7 +128,7 @@ Fit fitting(size_t count, const LineCount& lines, float room, float gap, const L
     // Not even the first fits whole: as many of its lines as leave room for the count of the others.
     const float counted = count > 1 ? gap + height(1) : 0;
     fit.messages = 1;
-    fit.firstLines = 1;
+    fit.firstLines = std::min(std::max<size_t>(leastFirst, 1), firstLines);
     while (fit.firstLines < firstLines && height(fit.firstLines + 1) + counted <= room)
         ++fit.firstLines;
     return fit;

@@ -36,11 +36,13 @@ using LineCount = std::function<size_t(size_t place)>;
 
 // Which of `count` messages, in their order, go one below the other, `gap` apart, in `room`: the first
 // `messages` of them, and a label of one line after them to count the others where some are left out.
-// The first keeps `firstLines` of its lines, one at least, however little the room.
+// The first keeps `firstLines` of its lines, and `leastFirst` of them (or all it has) however little
+// the room: a problem is never cut in a window too small for it.
 struct Fit
 {
     size_t messages = 0;
     size_t firstLines = 0;
 };
-Fit fitting(size_t count, const LineCount& lines, float room, float gap, const LabelHeight& height);
+Fit fitting(size_t count, const LineCount& lines, float room, float gap, const LabelHeight& height,
+            size_t leastFirst);
 } // namespace wrapping

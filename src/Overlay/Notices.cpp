@@ -160,44 +160,57 @@ void Notices::arrange()
 {
     if (!mTrays)
         return;
-    std::vector<std::vector<std::string>> rows;
-    if (!mEntries.empty() || !mSummary.empty())
-    {
-        if (mLabels.empty())
-            setLabel(0, {});
-        Ogre::TextAreaOverlayElement& text = caption(0);
-        loadFont(text);
-        const Ogre::Real charHeight = text.getCharHeight();
-        const auto height = [charHeight](size_t lines)
-        { return float(LABEL_HEIGHT + (std::max<size_t>(lines, 1) - 1) * charHeight); };
-        const float gap = float(mTrays->getWidgetSpacing());
-        // The tray's own padding above and below its labels, and its distance from the window's top.
-        float room = float(mWindow->getHeight()) / 4 -
-                     float(mTrays->getTrayPadding() + 2 * mTrays->getWidgetPadding());
-        if (!mSummary.empty() && !mEntries.empty())
-            room -= gap + height(1);
-        const float width =
-            float(std::max<Ogre::Real>(mWindow->getWidth() - 2 * mTrays->getWidgetPadding(), LABEL_MARGIN) -
-                  LABEL_MARGIN);
-        const auto lines = [&](size_t place)
-        {
-            layOut(mEntries[place], width);
-            return mEntries[place].lines.size();
-        };
-        const wrapping::Fit fit = wrapping::fitting(mEntries.size(), lines, room, gap, height);
-        for (size_t place = 0; place < fit.messages; ++place)
-            rows.push_back(mEntries[place].lines);
-        if (!rows.empty())
-            rows[0].resize(fit.firstLines);
-        if (fit.messages < mEntries.size())
-            rows.push_back({leftOut(mEntries.size() - fit.messages)});
-        if (!mSummary.empty())
-            rows.push_back({mSummary});
-    }
-    for (size_t place = 0; place < rows.size(); ++place)
-        setLabel(place, rows[place]);
-    removeLabels(rows.size());
+    const std::vector<std::vector<std::string>> shown = rows();
+    for (size_t place = 0; place < shown.size(); ++place)
+        setLabel(place, shown[place]);
+    removeLabels(shown.size());
     mTrays->adjustTrays();
+}
+
+// The messages that fit, the count of the others, and the summary, one label each.
+std::vector<std::vector<std::string>> Notices::rows()
+{
+    std::vector<std::vector<std::string>> rows;
+    if (mEntries.empty() && mSummary.empty())
+        return rows;
+    // The first label's caption measures the text.
+    if (mLabels.empty())
+        setLabel(0, {});
+    const wrapping::Fit fit = fitting();
+    for (size_t place = 0; place < fit.messages; ++place)
+        rows.push_back(mEntries[place].lines);
+    if (!rows.empty())
+        rows[0].resize(fit.firstLines);
+    if (fit.messages < mEntries.size())
+        rows.push_back({leftOut(mEntries.size() - fit.messages)});
+    if (!mSummary.empty())
+        rows.push_back({mSummary});
+    return rows;
+}
+
+// Lays out the messages that may fit, from the first, in a quarter of the window's height.
+wrapping::Fit Notices::fitting()
+{
+    Ogre::TextAreaOverlayElement& text = caption(0);
+    loadFont(text);
+    const Ogre::Real charHeight = text.getCharHeight();
+    const auto height = [charHeight](size_t lines)
+    { return float(LABEL_HEIGHT + (std::max<size_t>(lines, 1) - 1) * charHeight); };
+    const float gap = float(mTrays->getWidgetSpacing());
+    // The tray's distance from the window's top, and its own padding above and below its labels.
+    float room =
+        float(mWindow->getHeight()) / 4 - float(mTrays->getTrayPadding() + 2 * mTrays->getWidgetPadding());
+    if (!mSummary.empty() && !mEntries.empty())
+        room -= gap + height(1);
+    const float width =
+        float(std::max<Ogre::Real>(mWindow->getWidth() - 2 * mTrays->getWidgetPadding(), LABEL_MARGIN) -
+              LABEL_MARGIN);
+    const auto lines = [&](size_t place)
+    {
+        layOut(mEntries[place], width);
+        return mEntries[place].lines.size();
+    };
+    return wrapping::fitting(mEntries.size(), lines, room, gap, height, wrapping::MAX_LINES);
 }
 
 void Notices::layOut(Entry& entry, float width)

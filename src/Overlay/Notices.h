@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Overlay/MessageLines.h"
+
 #include <string>
 #include <vector>
 
@@ -63,6 +65,8 @@ private:
     // Shows the messages that fit, each in a label of the tray from the top, taking its labels
     // back from those that no longer show.
     void arrange();
+    std::vector<std::vector<std::string>> rows();
+    wrapping::Fit fitting();
     void layOut(Entry& entry, float width);
     void setLabel(size_t place, const std::vector<std::string>& lines);
     Ogre::TextAreaOverlayElement& caption(size_t place);

@@ -86,6 +86,7 @@ struct FitCase
     float room;
     size_t messages;
     size_t firstLines;
+    size_t leastFirst = 1;
 };
 
 void PrintTo(const FitCase& c, std::ostream* os)
@@ -95,7 +96,8 @@ void PrintTo(const FitCase& c, std::ostream* os)
 
 using FitTest = ::testing::TestWithParam<FitCase>;
 
-wrapping::Fit fit(const std::vector<size_t>& lineCounts, float room, size_t* asked = nullptr)
+wrapping::Fit fit(const std::vector<size_t>& lineCounts, float room, size_t leastFirst = 1,
+                  size_t* asked = nullptr)
 {
     return wrapping::fitting(
         lineCounts.size(),
@@ -105,12 +107,12 @@ wrapping::Fit fit(const std::vector<size_t>& lineCounts, float room, size_t* ask
                 ++*asked;
             return lineCounts.at(place);
         },
-        room, 2, [](size_t lines) { return 10.0f * float(lines); });
+        room, 2, [](size_t lines) { return 10.0f * float(lines); }, leastFirst);
 }
 
 TEST_P(FitTest, ShowsTheFirstThatFitWithRoomForTheCountOfTheOthers)
 {
-    const wrapping::Fit shown = fit(GetParam().lineCounts, GetParam().room);
+    const wrapping::Fit shown = fit(GetParam().lineCounts, GetParam().room, GetParam().leastFirst);
     EXPECT_EQ(shown.messages, GetParam().messages);
     EXPECT_EQ(shown.firstLines, GetParam().firstLines);
 }
@@ -122,6 +124,9 @@ const FitCase FITS[] = {
     {"TheFirstCutToLeaveRoomForTheCount", {5, 1}, 35, 1, 2},
     {"TheFirstAloneCutToTheRoom", {5}, 25, 1, 2},
     {"OneLineAtLeast", {3, 1}, 5, 1, 1},
+    {"TheLeastLinesOfTheFirstHoweverLittleTheRoom", {5, 1}, 5, 1, 3, 3},
+    {"NoMoreThanTheFirstHas", {2}, 5, 1, 2, 3},
+    {"MoreThanTheLeastWhereTheyFit", {5, 1}, 45, 1, 3, 2},
     {"NothingOfNothing", {}, 100, 0, 0},
 };
 
@@ -132,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, FitTest, ::testing::ValuesIn(FITS),
 TEST(Fitting, AsksTheLinesOfTheMessagesThatMayShowOnly)
 {
     size_t asked = 0;
-    EXPECT_EQ(fit(std::vector<size_t>(300, 1), 34, &asked).messages, 2u);
+    EXPECT_EQ(fit(std::vector<size_t>(300, 1), 34, 1, &asked).messages, 2u);
     EXPECT_LE(asked, 4u);
 }
 } // namespace
