@@ -1,5 +1,7 @@
 #include "LinkTrial.h"
 
+#include "Engine/EngineWords.h"
+
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -34,7 +36,7 @@ std::vector<std::string> errorLines(const std::string& log)
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);)
     {
-        const std::string prefix = "error: ";
+        const std::string prefix = engine::LINKER_ERROR_PREFIX;
         if (line.compare(0, prefix.size(), prefix) == 0)
             line.erase(0, prefix.size());
         if (line.find_first_not_of(" \t") != std::string::npos)

@@ -27,16 +27,17 @@ void addKey(std::vector<std::string>& keys, const std::string& key)
 
 std::string Problem::said() const
 {
+    const std::string words = (warning ? "warning: " : "") + what;
     if (file.empty())
-        return what;
+        return words;
     if (line > 0)
-        return file + ": line " + std::to_string(line) + ": " + what;
-    return file + ": " + what;
+        return file + ": line " + std::to_string(line) + ": " + words;
+    return file + ": " + words;
 }
 
 bool Problem::operator==(const Problem& other) const
 {
-    return file == other.file && line == other.line && what == other.what;
+    return file == other.file && line == other.line && what == other.what && warning == other.warning;
 }
 
 void Problems::report(const std::string& cause, const std::vector<Problem>& found)
@@ -61,17 +62,20 @@ void Problems::report(const std::string& cause, const std::vector<Problem>& foun
             continue;
         kept.push_back(problem);
         mFound.push_back({cause, problem});
-        addKey(keys, shownUnder(mFound.back()));
-        if (!contains(before, problem) && !heldElsewhere(problem, cause))
-            std::cerr << safeText(problem.said()) << std::endl;
+        if (!problem.warning)
+            addKey(keys, shownUnder(mFound.back()));
+        if (!contains(before, problem))
+            say(problem, cause);
     }
     for (const std::string& key : keys)
         show(key);
+    countWarnings();
 }
 
 bool Problems::anyIn(const std::string& file) const
 {
-    return std::any_of(mFound.begin(), mFound.end(), [&](const Found& f) { return f.problem.file == file; });
+    return std::any_of(mFound.begin(), mFound.end(),
+                       [&](const Found& f) { return !f.problem.warning && f.problem.file == file; });
 }
 
 void Problems::logReloaded(const std::string& file, const std::string& what)
@@ -86,6 +90,14 @@ bool Problems::heldElsewhere(const Problem& problem, const std::string& cause) c
                        [&](const Found& f) { return f.cause != cause && f.problem == problem; });
 }
 
+void Problems::say(const Problem& problem, const std::string& cause)
+{
+    const std::string said = problem.said();
+    if (problem.warning ? !mWarned.insert(said).second : heldElsewhere(problem, cause))
+        return;
+    std::cerr << safeText(said) << std::endl;
+}
+
 const std::string& Problems::shownUnder(const Found& found)
 {
     return found.problem.file.empty() ? found.cause : found.problem.file;
@@ -96,13 +108,28 @@ void Problems::show(const std::string& key)
     std::vector<std::string> lines;
     for (const Found& f : mFound)
     {
-        if (shownUnder(f) == key && std::find(lines.begin(), lines.end(), f.problem.said()) == lines.end())
-            lines.push_back(f.problem.said());
+        if (!f.problem.warning && shownUnder(f) == key)
+            addKey(lines, f.problem.said());
     }
     if (lines.empty())
         mNotices.clear(key);
     else
         mNotices.show(key, lines);
+}
+
+// The warnings known now, each once however many causes find it: one line in the window.
+void Problems::countWarnings()
+{
+    std::set<std::string> warnings;
+    for (const Found& f : mFound)
+    {
+        if (f.problem.warning)
+            warnings.insert(f.problem.said());
+    }
+    const size_t count = warnings.size();
+    mNotices.showSummary(count == 0 ? std::string()
+                                    : std::to_string(count) + (count == 1 ? " warning" : " warnings") +
+                                          ": see the console");
 }
 
 EngineMessages::EngineMessages(EngineLog* log) : mLog(log)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,16 @@ class Notices;
 namespace live
 {
 // Something wrong in a file: where in the file (line 0 where nothing narrower is known) and what. A
-// problem of no file (a material that shows black for want of light in this scene) says only what.
+// problem of no file (a material that shows black for want of light in this scene) says only what. A
+// warning is what the engine takes as it is, though it may not one day (a deprecated property).
 struct Problem
 {
     std::string file;
     int line = 0;
     std::string what;
+    bool warning = false;
 
-    // "<file>: line <n>: <what>", "<file>: <what>", or "<what>".
+    // "<file>: line <n>: <what>", "<file>: <what>", or "<what>"; "warning: " before the what of a warning.
     std::string said() const;
     bool operator==(const Problem& other) const;
 };
@@ -28,6 +31,9 @@ struct Problem
 // until all of them are mended (problems of no file under their cause).
 // So two files broken and mended in either order each clear their own message, and a file that two
 // causes find fault with keeps its message until both are mended.
+// Warnings are kept the same way, but each is said on standard error once in the program's life, and
+// the window counts them on one line (a library of scripts with a deprecated property would otherwise
+// cover the scene with them).
 class Problems
 {
 public:
@@ -35,7 +41,7 @@ public:
 
     void report(const std::string& cause, const std::vector<Problem>& found);
 
-    // Whether any problem known now is in `file`.
+    // Whether any problem known now, a warning aside, is in `file`.
     bool anyIn(const std::string& file) const;
 
     // A reload that worked is written to the engine's log only.
@@ -49,11 +55,15 @@ private:
     };
 
     bool heldElsewhere(const Problem& problem, const std::string& cause) const;
+    void say(const Problem& problem, const std::string& cause);
     static const std::string& shownUnder(const Found& found);
     void show(const std::string& key);
+    void countWarnings();
 
     Notices& mNotices;
     std::vector<Found> mFound;
+    // The warnings said so far.
+    std::set<std::string> mWarned;
 };
 
 // The engine's errors and warnings while it lives, kept from standard error so that a reload can say

@@ -1,6 +1,7 @@
 #include "ProgramTrial.h"
 
 #include "Dependents.h"
+#include "Engine/EngineWords.h"
 #include "ScriptFiles.h"
 
 #include <OgreHighLevelGpuProgram.h>
@@ -61,10 +62,10 @@ void placeUnderScript(std::vector<Problem>& problems, const Ogre::GpuProgram& pr
 // The engine's line for the failed copy: its words after the engine's own.
 std::string compilerLog(const EngineMessages& messages, const std::string& name)
 {
-    const std::string line = messages.firstWith("'" + name + "'");
-    const size_t words = line.find(NOT_SUPPORTED);
+    const std::string line = messages.firstWith(engine::quoted(name));
+    const size_t words = line.find(engine::NOT_SUPPORTED);
     return words == std::string::npos ? std::string("does not compile")
-                                      : line.substr(words + std::string(NOT_SUPPORTED).size());
+                                      : line.substr(words + std::string(engine::NOT_SUPPORTED).size());
 }
 
 // A program of its own beside the original, gone with the copy.
@@ -138,7 +139,7 @@ Trial compileAside(const Ogre::GpuProgram& program, EngineLog* log)
 std::vector<Problem> compilerProblems(const std::string& log, const SplicedSource& source)
 {
     // "<source string>:<line>(<column>): error: ", or "preprocessor error: ".
-    static const std::regex mark(R"((\d+):(\d+)\(\d+\): (?:[a-z]+ )?(error|warning): )");
+    static const std::regex mark(engine::COMPILER_MARK);
     std::vector<Problem> problems;
     std::vector<std::smatch> marks(std::sregex_iterator(log.begin(), log.end(), mark),
                                    std::sregex_iterator());

@@ -21,12 +21,6 @@ struct Trial
     std::string compiled;
 };
 
-// What the engine says of a program that does not build, in its own lines: "Program 'X' is not
-// supported: <the compiler's log>", and, for each default or pass parameter that its script gives it,
-// that the program's named constants are not there. The program's check says it in the compiler's words.
-const char* const NOT_SUPPORTED = "is not supported: ";
-const char* const UNSET_PARAMETERS = "Named constants have not been initialised";
-
 // Only programs of the languages that the engine compiles (GLSL), from a source file, can be tried; the
 // others are taken as they are.
 bool canTry(const Ogre::GpuProgram& program);

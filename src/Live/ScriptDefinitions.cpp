@@ -1,5 +1,7 @@
 #include "ScriptDefinitions.h"
 
+#include "Engine/EngineInternals.h"
+
 #include <OgreGpuProgramManager.h>
 #include <OgreHighLevelGpuProgramManager.h>
 #include <OgreMaterialManager.h>
@@ -10,31 +12,6 @@ namespace live
 {
 namespace
 {
-// The engine keeps these protected, with no way to remove one resource's name and add it back or to
-// remove a named sampler or parameter set; these name them for calls on the engine's own managers.
-struct ResourceAdding : Ogre::ResourceManager
-{
-    using Ogre::ResourceManager::addImpl;
-};
-struct SamplerStore : Ogre::TextureManager
-{
-    using Ogre::TextureManager::mNamedSamplers;
-};
-struct SharedStore : Ogre::GpuProgramManager
-{
-    using Ogre::GpuProgramManager::mSharedParametersMap;
-};
-
-std::map<std::string, Ogre::SamplerPtr>& samplerStore()
-{
-    return Ogre::TextureManager::getSingleton().*&SamplerStore::mNamedSamplers;
-}
-
-std::map<std::string, Ogre::GpuSharedParametersPtr>& sharedStore()
-{
-    return Ogre::GpuProgramManager::getSingleton().*&SharedStore::mSharedParametersMap;
-}
-
 std::vector<Ogre::ResourcePtr> definedBy(Ogre::ResourceManager& manager, const std::string& file,
                                          const std::string& group)
 {
@@ -63,7 +40,7 @@ void putBack(std::vector<ScriptDefinitions::Taken>& taken)
 {
     for (ScriptDefinitions::Taken& t : taken)
     {
-        (t.manager->*&ResourceAdding::addImpl)(t.resource);
+        engine::addBack(*t.manager, t.resource);
         Ogre::ResourceGroupManager::getSingleton()._notifyResourceCreated(t.resource);
     }
 }
@@ -114,8 +91,8 @@ ScriptDefinitions::ScriptDefinitions(const std::string& file, const std::string&
     takeOut(Ogre::MaterialManager::getSingleton(), file, group, mMaterials);
     takeOut(Ogre::GpuProgramManager::getSingleton(), file, group, mPrograms);
     takeOut(Ogre::HighLevelGpuProgramManager::getSingleton(), file, group, mPrograms);
-    takeNamed(samplerStore(), samplers, mSamplers, mSamplersLeft);
-    takeNamed(sharedStore(), shared, mShared, mSharedLeft);
+    takeNamed(engine::namedSamplerStore(), samplers, mSamplers, mSamplersLeft);
+    takeNamed(engine::sharedParameterStore(), shared, mShared, mSharedLeft);
 }
 
 void ScriptDefinitions::restore()
@@ -126,8 +103,8 @@ void ScriptDefinitions::restore()
     takeOut(Ogre::HighLevelGpuProgramManager::getSingleton(), mFile, mGroup, made);
     putBack(mMaterials);
     putBack(mPrograms);
-    putBackNamed(samplerStore(), mSamplers, mSamplersLeft);
-    putBackNamed(sharedStore(), mShared, mSharedLeft);
+    putBackNamed(engine::namedSamplerStore(), mSamplers, mSamplersLeft);
+    putBackNamed(engine::sharedParameterStore(), mShared, mSharedLeft);
 }
 
 std::vector<std::string> ScriptDefinitions::materialNames() const
@@ -158,12 +135,12 @@ std::vector<std::string> ScriptDefinitions::sharedNames() const
 
 const std::map<std::string, Ogre::SamplerPtr>& namedSamplers()
 {
-    return samplerStore();
+    return engine::namedSamplerStore();
 }
 
 const std::map<std::string, Ogre::GpuSharedParametersPtr>& sharedParameterSets()
 {
-    return sharedStore();
+    return engine::sharedParameterStore();
 }
 
 std::vector<std::string> materialsDefinedBy(const std::string& file, const std::string& group)

@@ -75,6 +75,7 @@ void ScriptListener::addUnresolved(const Problem& problem)
 void ScriptListener::add(const Problem& problem, bool fails)
 {
     mRead.problems.push_back(problem);
+    mRead.problems.back().warning = !fails;
     mRead.failed = mRead.failed || fails;
 }
 

@@ -45,7 +45,7 @@ public:
     ScriptRead end();
 
     // A problem that the read met outside the compiler (the lexer's, an exception); one that `fails`
-    // keeps the new text from being used.
+    // keeps the new text from being used, and one that does not is a warning.
     void add(const Problem& problem, bool fails = true);
 
 private:

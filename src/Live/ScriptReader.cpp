@@ -1,5 +1,6 @@
 #include "ScriptReader.h"
 
+#include "Engine/EngineWords.h"
 #include "ProgramTrial.h"
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
@@ -9,23 +10,18 @@
 #include <OgreScriptCompiler.h>
 
 #include <algorithm>
-#include <regex>
 
 namespace live
 {
 namespace
 {
-// "Error: ScriptLexer - no matching closing bracket '}' for open bracket '{' at Lex.material:2"
-const std::regex LEXER_LINE(R"(ScriptLexer - (.*) at (.*):([0-9]+)$)");
-const char* const WARNING = "Warning: ";
 
 // An engine line logged while the script was read, as a problem of the script: the lexer's under the
 // file and line it names, any other under the script read.
 Problem problemOf(const std::string& line, const std::string& file)
 {
-    std::smatch match;
-    if (std::regex_search(line, match, LEXER_LINE))
-        return {match[2], std::stoi(match[3]), match[1]};
+    if (const std::optional<engine::LexerError> lexer = engine::lexerError(line))
+        return {lexer->file, lexer->line, lexer->what};
     return {file, 0, line};
 }
 
@@ -33,8 +29,9 @@ Problem problemOf(const std::string& line, const std::string& file)
 // checked: what the engine says of it while a script that runs it is read follows from that.
 bool followsFromAProgram(const Problem& problem)
 {
-    return problem.what.find(UNSET_PARAMETERS) != std::string::npos ||
-           (problem.what.rfind("Program '", 0) == 0 && problem.what.find(NOT_SUPPORTED) != std::string::npos);
+    return problem.what.find(engine::UNSET_PARAMETERS) != std::string::npos ||
+           (problem.what.rfind(engine::PROGRAM_PREFIX, 0) == 0 &&
+            problem.what.find(engine::NOT_SUPPORTED) != std::string::npos);
 }
 
 bool listed(const std::vector<std::string>& names, const std::string& name)
@@ -98,9 +95,9 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
     }
     for (const std::string& line : messages.lines())
     {
-        const bool warning = line.compare(0, std::string(WARNING).size(), WARNING) == 0;
-        mListener.add(problemOf(warning ? line.substr(std::string(WARNING).size()) : line, script.name),
-                      !warning);
+        const std::string prefix = engine::WARNING_PREFIX;
+        const bool warning = line.compare(0, prefix.size(), prefix) == 0;
+        mListener.add(problemOf(warning ? line.substr(prefix.size()) : line, script.name), !warning);
     }
     ScriptRead read = mListener.end();
     read.problems.erase(std::remove_if(read.problems.begin(), read.problems.end(), followsFromAProgram),

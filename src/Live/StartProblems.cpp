@@ -1,6 +1,7 @@
 #include "StartProblems.h"
 
 #include "Dependents.h"
+#include "Engine/EngineWords.h"
 #include "Kinds/Actions.h"
 #include "Log/SafeText.h"
 #include "ProgramCheck.h"
@@ -66,9 +67,9 @@ void claimFailedPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, const
             std::find(checked.compiled.begin(), checked.compiled.end(), name) != checked.compiled.end();
         if (!canTry(*program) || compiled)
             continue;
-        claims.push_back({"'" + name + "'"});
-        claims.push_back({"program " + name + " cannot be used"});
-        claims.push_back({UNSET_PARAMETERS, " in " + program->getOrigin() + "("});
+        claims.push_back({engine::quoted(name)});
+        claims.push_back({engine::unusableProgram(name)});
+        claims.push_back({engine::UNSET_PARAMETERS, " in " + program->getOrigin() + "("});
     }
 }
 
@@ -104,7 +105,7 @@ void StartProblems::handOver(ReloadContext& context)
         // A texture that no location holds is said by the scripts that name it, at their lines.
         if (context.scripts.missing(texture).empty())
             reloadTextures({texture, false, {}}, context);
-        claims.push_back({"'" + texture + "'"});
+        claims.push_back({engine::quoted(texture)});
     }
     release(claims);
 }

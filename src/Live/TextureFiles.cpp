@@ -1,5 +1,7 @@
 #include "TextureFiles.h"
 
+#include "Engine/EngineInternals.h"
+
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreResourceGroupManager.h>
@@ -14,14 +16,6 @@ namespace live
 {
 namespace
 {
-// The engine keeps the suffixes of a cube map's faces, and the six files that a texture was given or
-// found for its faces, to its textures: reached here, as a texture of its own would.
-struct EngineTexture : Ogre::Texture
-{
-    using Ogre::Texture::CUBEMAP_SUFFIXES;
-    using Ogre::Texture::mLayerNames;
-};
-
 std::pair<std::string, std::string> baseAndExtension(const std::string& name)
 {
     std::string base, extension;
@@ -64,7 +58,7 @@ std::vector<std::string> cubeFaceFiles(const std::string& name)
 {
     const auto [base, extension] = baseAndExtension(name);
     std::vector<std::string> faces;
-    for (const char* suffix : EngineTexture::CUBEMAP_SUFFIXES)
+    for (const char* suffix : engine::cubeFaceSuffixes())
         faces.push_back(base + suffix + "." + extension);
     return faces;
 }
@@ -81,7 +75,7 @@ std::vector<std::string> animationFrameFiles(const std::string& base, size_t cou
 
 std::vector<std::string> filesOf(const Ogre::Texture& texture)
 {
-    const std::vector<std::string>& given = texture.*(&EngineTexture::mLayerNames);
+    const std::vector<std::string>& given = engine::layerNames(texture);
     if (!given.empty())
         return given;
     const std::string& name = texture.getName();

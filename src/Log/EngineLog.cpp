@@ -1,5 +1,6 @@
 #include "Log/EngineLog.h"
 
+#include "Engine/EngineWords.h"
 #include "Log/SafeText.h"
 
 #include <iostream>
@@ -22,6 +23,14 @@ std::string oneLine(const Ogre::String& message)
         line.pop_back();
     return line;
 }
+
+// The engine writes what the linker said of a pass's programs as an error, after every reload, under no
+// file, even where they linked (the driver's notes on them): the log keeps it, and a link that fails is
+// said by live editing's own link of the pair, under the pair's files.
+bool isLinkResult(const Ogre::String& message)
+{
+    return message.find(engine::LINK_RESULT) != std::string::npos;
+}
 } // namespace
 
 EngineLog::EngineLog(const Ogre::String& fileName)
@@ -40,10 +49,11 @@ void EngineLog::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel
                               const Ogre::String&, bool&)
 {
     mFile.writeLine(message);
-    if (lml < Ogre::LML_WARNING)
+    if (lml < Ogre::LML_WARNING || isLinkResult(message))
         return;
+    const std::string line = oneLine(message);
     if (mSink)
-        mSink->push_back(oneLine(message));
-    else
-        std::cerr << safeText(oneLine(message)) << std::endl;
+        mSink->push_back(line);
+    else if (lml > Ogre::LML_WARNING || mWarned.insert(line).second)
+        std::cerr << safeText(line) << std::endl;
 }

@@ -6,13 +6,16 @@
 #include <OgreLogManager.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 // The engine's log, written to its file only: the console carries the programs' own lines. Errors and
 // warnings are also echoed to standard error, one line each, so that a user sees why a material, mesh or
-// texture does not show without opening the log.
+// texture does not show without opening the log; but for the linker's log of a pass's programs, which
+// the file keeps. A warning that the engine repeats (each time a material is loaded again, say) is
+// echoed once.
 class EngineLog : private Ogre::LogListener
 {
 public:
@@ -40,4 +43,5 @@ private:
     // The engine's own file output knows neither other runs nor write errors: the log writes through this.
     LogFile mFile;
     std::vector<std::string>* mSink = nullptr;
+    std::set<std::string> mWarned;
 };

@@ -1,5 +1,7 @@
 #include "Overlay/MessageLines.h"
 
+#include <algorithm>
+
 namespace wrapping
 {
 namespace
@@ -101,5 +103,34 @@ std::vector<std::string> problemLines(const std::vector<std::string>& problems, 
     if (problems.size() > SHOWN_PROBLEMS)
         add(std::string(ELLIPSIS) + " and " + std::to_string(problems.size() - SHOWN_PROBLEMS) + " more");
     return result;
+}
+
+Fit fitting(size_t count, const LineCount& lines, float room, float gap, const LabelHeight& height,
+            size_t leastFirst)
+{
+    Fit fit;
+    if (count == 0)
+        return fit;
+    const size_t firstLines = lines(0);
+    float used = 0;
+    for (size_t place = 0; place < count; ++place)
+    {
+        const bool othersLeft = place + 1 < count;
+        const float after = used + (place == 0 ? 0 : gap) + height(place == 0 ? firstLines : lines(place));
+        if (after + (othersLeft ? gap + height(1) : 0) > room)
+            break;
+        used = after;
+        ++fit.messages;
+    }
+    fit.firstLines = firstLines;
+    if (fit.messages > 0)
+        return fit;
+    // Not even the first fits whole: as many of its lines as leave room for the count of the others.
+    const float counted = count > 1 ? gap + height(1) : 0;
+    fit.messages = 1;
+    fit.firstLines = std::min(std::max<size_t>(leastFirst, 1), firstLines);
+    while (fit.firstLines < firstLines && height(fit.firstLines + 1) + counted <= room)
+        ++fit.firstLines;
+    return fit;
 }
 } // namespace wrapping

@@ -27,4 +27,22 @@ std::vector<std::string> lines(const std::string& text, float width, const TextW
 // then "... and N more" for the others.
 std::vector<std::string> problemLines(const std::vector<std::string>& problems, float width,
                                       const TextWidth& measure);
+
+// The height of a label of so many lines.
+using LabelHeight = std::function<float(size_t lines)>;
+
+// The number of lines of the message at a place, asked only of those that may fit.
+using LineCount = std::function<size_t(size_t place)>;
+
+// Which of `count` messages, in their order, go one below the other, `gap` apart, in `room`: the first
+// `messages` of them, and a label of one line after them to count the others where some are left out.
+// The first keeps `firstLines` of its lines, and `leastFirst` of them (or all it has) however little
+// the room: a problem is never cut in a window too small for it.
+struct Fit
+{
+    size_t messages = 0;
+    size_t firstLines = 0;
+};
+Fit fitting(size_t count, const LineCount& lines, float room, float gap, const LabelHeight& height,
+            size_t leastFirst);
 } // namespace wrapping

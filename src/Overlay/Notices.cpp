@@ -80,6 +80,13 @@ void loadFont(const Ogre::TextAreaOverlayElement& caption)
     if (Ogre::Root::getSingleton().getRenderSystem())
         caption.getFont()->load();
 }
+
+// The label of the messages left out.
+std::string leftOut(size_t count)
+{
+    return std::string(wrapping::ELLIPSIS) + " and " + std::to_string(count) + " more " +
+           (count == 1 ? "file" : "files") + " with problems";
+}
 } // namespace
 
 void Notices::show(const std::string& key, const std::string& message)
@@ -94,12 +101,15 @@ void Notices::show(const std::string& key, const std::vector<std::string>& probl
         cleaned.push_back(asOneLine(problem));
     auto entry = find(key);
     if (entry == mEntries.end())
-        entry = mEntries.insert(mEntries.end(), Entry{key, cleaned, nullptr});
+        entry = mEntries.insert(mEntries.end(), Entry{key, cleaned, {}, -1});
     else if (entry->problems == cleaned)
         return;
     else
+    {
         entry->problems = cleaned;
-    place(*entry);
+        entry->laidFor = -1;
+    }
+    arrange();
 }
 
 void Notices::clear(const std::string& key)
@@ -107,8 +117,17 @@ void Notices::clear(const std::string& key)
     auto entry = find(key);
     if (entry == mEntries.end())
         return;
-    remove(*entry);
     mEntries.erase(entry);
+    arrange();
+}
+
+void Notices::showSummary(const std::string& line)
+{
+    const std::string cleaned = asOneLine(line);
+    if (cleaned == mSummary)
+        return;
+    mSummary = cleaned;
+    arrange();
 }
 
 std::string Notices::message(const std::string& key) const
@@ -119,8 +138,7 @@ std::string Notices::message(const std::string& key) const
 
 void Notices::attach(OgreBites::TrayManager* trays, const Ogre::RenderTarget* window)
 {
-    for (Entry& entry : mEntries)
-        remove(entry);
+    removeLabels(0);
     mTrays = trays;
     mWindow = window;
     windowResized();
@@ -129,7 +147,8 @@ void Notices::attach(OgreBites::TrayManager* trays, const Ogre::RenderTarget* wi
 void Notices::windowResized()
 {
     for (Entry& entry : mEntries)
-        place(entry);
+        entry.laidFor = -1;
+    arrange();
 }
 
 std::vector<Notices::Entry>::iterator Notices::find(const std::string& key)
@@ -137,38 +156,113 @@ std::vector<Notices::Entry>::iterator Notices::find(const std::string& key)
     return std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.key == key; });
 }
 
-// The label is as wide as its widest line, and no wider than the window; as tall as its lines.
-void Notices::place(Entry& entry)
+void Notices::arrange()
 {
     if (!mTrays)
         return;
-    if (!entry.label)
-        entry.label =
-            mTrays->createLabel(OgreBites::TL_TOP, "Notice" + std::to_string(mNextLabel++), "", 100);
-    auto* caption = static_cast<Ogre::TextAreaOverlayElement*>(
-        Ogre::OverlayManager::getSingleton().getOverlayElement(entry.label->getName() + CAPTION_SUFFIX));
-    loadFont(*caption);
-    const auto measure = [caption](const std::string& text)
-    { return OgreBites::Widget::getCaptionWidth(Ogre::UTFString(text), caption); };
-    const Ogre::Real room =
-        std::max<Ogre::Real>(mWindow->getWidth() - 2 * mTrays->getWidgetPadding(), LABEL_MARGIN);
-    std::vector<std::string> problems;
-    for (const std::string& problem : entry.problems)
-        problems.push_back(drawable(problem, *caption->getFont()));
-    const std::vector<std::string> lines = wrapping::problemLines(problems, room - LABEL_MARGIN, measure);
-    Ogre::Real widest = 0;
-    for (const std::string& line : lines)
-        widest = std::max<Ogre::Real>(widest, measure(line));
-    entry.label->setCaption(Ogre::UTFString(textOfLines(lines)));
-    Ogre::OverlayElement* element = entry.label->getOverlayElement();
-    element->setWidth(widest + LABEL_MARGIN);
-    element->setHeight(LABEL_HEIGHT + (std::max<size_t>(lines.size(), 1) - 1) * caption->getCharHeight());
+    const std::vector<std::vector<std::string>> shown = rows();
+    for (size_t place = 0; place < shown.size(); ++place)
+        setLabel(place, shown[place]);
+    removeLabels(shown.size());
     mTrays->adjustTrays();
 }
 
-void Notices::remove(Entry& entry)
+// The messages that fit, the count of the others, and the summary, one label each.
+std::vector<std::vector<std::string>> Notices::rows()
 {
-    if (mTrays && entry.label)
-        mTrays->destroyWidget(entry.label);
-    entry.label = nullptr;
+    std::vector<std::vector<std::string>> rows;
+    if (mEntries.empty() && mSummary.empty())
+        return rows;
+    // The first label's caption measures the text.
+    if (mLabels.empty())
+        setLabel(0, {});
+    const wrapping::Fit fit = fitting();
+    for (size_t place = 0; place < fit.messages; ++place)
+        rows.push_back(mEntries[place].lines);
+    if (!rows.empty())
+        rows[0].resize(fit.firstLines);
+    if (fit.messages < mEntries.size())
+        rows.push_back({leftOut(mEntries.size() - fit.messages)});
+    if (!mSummary.empty())
+        rows.push_back({mSummary});
+    return rows;
+}
+
+// Lays out the messages that may fit, from the first, in a quarter of the window's height.
+wrapping::Fit Notices::fitting()
+{
+    Ogre::TextAreaOverlayElement& text = caption(0);
+    loadFont(text);
+    const Ogre::Real charHeight = text.getCharHeight();
+    const auto height = [charHeight](size_t lines)
+    { return float(LABEL_HEIGHT + (std::max<size_t>(lines, 1) - 1) * charHeight); };
+    const float gap = float(mTrays->getWidgetSpacing());
+    // The tray's distance from the window's top, and its own padding above and below its labels.
+    float room =
+        float(mWindow->getHeight()) / 4 - float(mTrays->getTrayPadding() + 2 * mTrays->getWidgetPadding());
+    if (!mSummary.empty() && !mEntries.empty())
+        room -= gap + height(1);
+    const float width =
+        float(std::max<Ogre::Real>(mWindow->getWidth() - 2 * mTrays->getWidgetPadding(), LABEL_MARGIN) -
+              LABEL_MARGIN);
+    const auto lines = [&](size_t place)
+    {
+        layOut(mEntries[place], width);
+        return mEntries[place].lines.size();
+    };
+    return wrapping::fitting(mEntries.size(), lines, room, gap, height, wrapping::MAX_LINES);
+}
+
+void Notices::layOut(Entry& entry, float width)
+{
+    if (entry.laidFor == width)
+        return;
+    Ogre::TextAreaOverlayElement& text = caption(0);
+    const auto measure = [&text](const std::string& line)
+    { return OgreBites::Widget::getCaptionWidth(Ogre::UTFString(line), &text); };
+    std::vector<std::string> problems;
+    for (const std::string& problem : entry.problems)
+        problems.push_back(drawable(problem, *text.getFont()));
+    entry.lines = wrapping::problemLines(problems, width, measure);
+    entry.laidFor = width;
+}
+
+// The label is as wide as its widest line, and no wider than the window; as tall as its lines.
+void Notices::setLabel(size_t place, const std::vector<std::string>& lines)
+{
+    if (place == mLabels.size())
+    {
+        mLabels.push_back(
+            mTrays->createLabel(OgreBites::TL_TOP, "Notice" + std::to_string(mNextLabel++), "", 100));
+        mShown.emplace_back();
+    }
+    else if (mShown[place] == lines)
+        return;
+    mShown[place] = lines;
+    Ogre::TextAreaOverlayElement& text = caption(place);
+    Ogre::Real widest = 0;
+    for (const std::string& line : lines)
+        widest =
+            std::max<Ogre::Real>(widest, OgreBites::Widget::getCaptionWidth(Ogre::UTFString(line), &text));
+    mLabels[place]->setCaption(Ogre::UTFString(textOfLines(lines)));
+    Ogre::OverlayElement* element = mLabels[place]->getOverlayElement();
+    element->setWidth(widest + LABEL_MARGIN);
+    element->setHeight(LABEL_HEIGHT + (std::max<size_t>(lines.size(), 1) - 1) * text.getCharHeight());
+}
+
+Ogre::TextAreaOverlayElement& Notices::caption(size_t place)
+{
+    return *static_cast<Ogre::TextAreaOverlayElement*>(
+        Ogre::OverlayManager::getSingleton().getOverlayElement(mLabels[place]->getName() + CAPTION_SUFFIX));
+}
+
+void Notices::removeLabels(size_t from)
+{
+    while (mLabels.size() > from)
+    {
+        if (mTrays)
+            mTrays->destroyWidget(mLabels.back());
+        mLabels.pop_back();
+        mShown.pop_back();
+    }
 }

@@ -1,6 +1,7 @@
 #include "Services/FrameworkServices.h"
 
 #include "Desktop/PointerEntry.h"
+#include "Engine/EngineInternals.h"
 #include "Live/LiveEditing.h"
 #include "Live/ScriptReader.h"
 #include "Live/StartProblems.h"
@@ -23,17 +24,6 @@
 
 namespace
 {
-// The root's constructor unloads the plug-ins it has loaded when one of them fails to start (the render
-// system without an X display, for one) while that plug-in's exception is still on its way: the
-// exception's type name, file name and destructor then lie in unmapped memory, and reporting or even
-// discarding it crashes. Loaded after construction, the plug-ins stay loaded until the root is deleted,
-// which is after the entry function has reported the failure. The root's loader is protected; this
-// names it for a call on the root itself (the root has no virtual destructor to allow a subclass).
-struct PluginLoading : Ogre::Root
-{
-    using Ogre::Root::loadPlugins;
-};
-
 // The resource group of resources.cfg that holds the overlay's media.
 const char* const OVERLAY_GROUP = "Overlay";
 } // namespace
@@ -48,7 +38,12 @@ Ogre::Root& FrameworkServices::startEngine(const std::string& pluginsFile, const
     mLog = std::make_unique<EngineLog>("Ogre.log");
     mReading = std::make_unique<ResourceReading>();
     mRoot = std::make_unique<Ogre::Root>(Ogre::BLANKSTRING, settingsFile, "Ogre.log");
-    (mRoot.get()->*&PluginLoading::loadPlugins)(pluginsFile);
+    // The root's constructor unloads the plug-ins it has loaded when one of them fails to start (the
+    // render system without an X display, for one) while that plug-in's exception is still on its way:
+    // the exception's type name, file name and destructor then lie in unmapped memory, and reporting or
+    // even discarding it crashes. Loaded after construction, the plug-ins stay loaded until the root is
+    // deleted, which is after the entry function has reported the failure.
+    engine::loadPlugins(*mRoot, pluginsFile);
     mOverlaySystem = std::make_unique<Ogre::OverlaySystem>();
     return *mRoot;
 }

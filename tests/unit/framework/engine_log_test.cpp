@@ -47,6 +47,46 @@ TEST(EngineLog, WarningsAndErrorsReachStandardErrorOneLineEach)
     std::filesystem::remove(path);
 }
 
+TEST(EngineLog, AWarningThatTheEngineRepeatsIsSaidOnceAndAnErrorEachTime)
+{
+    const std::string path = logFile("engine_log_repeat");
+    ::testing::internal::CaptureStderr();
+    {
+        EngineLog log(path);
+        for (int time = 0; time < 3; ++time)
+        {
+            Ogre::LogManager::getSingleton().logWarning("texture_alias is deprecated");
+            Ogre::LogManager::getSingleton().logError("no such file");
+        }
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Warning: texture_alias is deprecated\nError: no such file\nError: no such file\n"
+              "Error: no such file\n");
+    std::filesystem::remove(path);
+}
+
+// The engine writes the linker's log of a pass's programs, as an error, after every reload, under no file,
+// though they linked: the log keeps it, and a held line does not take it either.
+TEST(EngineLog, TheLinkersLogOfAPassIsWrittenToTheFileOnly)
+{
+    const std::string path = logFile("engine_log_link");
+    const std::string linked = "Demo/SkyVP_Demo/SkyFP GLSL link result : \nactive samplers with a different "
+                               "type refer to the same texture image unit";
+    std::vector<std::string> held;
+    ::testing::internal::CaptureStderr();
+    {
+        EngineLog log(path);
+        Ogre::LogManager::getSingleton().logMessage(linked, Ogre::LML_CRITICAL);
+        log.divert(&held);
+        Ogre::LogManager::getSingleton().logMessage(linked, Ogre::LML_CRITICAL);
+        log.divert(nullptr);
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(held.empty());
+    EXPECT_NE(contents(path).find("GLSL link result : \nactive samplers"), std::string::npos);
+    std::filesystem::remove(path);
+}
+
 TEST(EngineLog, ALogThatCannotBeWrittenIsSaidOnStandardError)
 {
     const std::string path = logFile("engine_log_directory");

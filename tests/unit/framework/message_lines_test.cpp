@@ -77,4 +77,67 @@ const LineCase<Lines> PROBLEMS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, ProblemsTest, ::testing::ValuesIn(PROBLEMS), lineCaseName<Lines>);
+
+// Messages in a room: a label of n lines is 10 * n high, and labels are 2 apart.
+struct FitCase
+{
+    const char* name;
+    std::vector<size_t> lineCounts;
+    float room;
+    size_t messages;
+    size_t firstLines;
+    size_t leastFirst = 1;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+using FitTest = ::testing::TestWithParam<FitCase>;
+
+wrapping::Fit fit(const std::vector<size_t>& lineCounts, float room, size_t leastFirst = 1,
+                  size_t* asked = nullptr)
+{
+    return wrapping::fitting(
+        lineCounts.size(),
+        [&](size_t place)
+        {
+            if (asked)
+                ++*asked;
+            return lineCounts.at(place);
+        },
+        room, 2, [](size_t lines) { return 10.0f * float(lines); }, leastFirst);
+}
+
+TEST_P(FitTest, ShowsTheFirstThatFitWithRoomForTheCountOfTheOthers)
+{
+    const wrapping::Fit shown = fit(GetParam().lineCounts, GetParam().room, GetParam().leastFirst);
+    EXPECT_EQ(shown.messages, GetParam().messages);
+    EXPECT_EQ(shown.firstLines, GetParam().firstLines);
+}
+
+const FitCase FITS[] = {
+    {"AllWhereAllFit", {1, 1, 1}, 34, 3, 1},
+    {"TheLastThatLeavesRoomForTheCount", {1, 1, 1, 1}, 34, 2, 1},
+    {"NoneAfterOneThatDoesNotFit", {1, 5, 1}, 40, 1, 1},
+    {"TheFirstCutToLeaveRoomForTheCount", {5, 1}, 35, 1, 2},
+    {"TheFirstAloneCutToTheRoom", {5}, 25, 1, 2},
+    {"OneLineAtLeast", {3, 1}, 5, 1, 1},
+    {"TheLeastLinesOfTheFirstHoweverLittleTheRoom", {5, 1}, 5, 1, 3, 3},
+    {"NoMoreThanTheFirstHas", {2}, 5, 1, 2, 3},
+    {"MoreThanTheLeastWhereTheyFit", {5, 1}, 45, 1, 3, 2},
+    {"NothingOfNothing", {}, 100, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, FitTest, ::testing::ValuesIn(FITS),
+                         [](const ::testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+
+// Three hundred messages are not laid out to show three.
+TEST(Fitting, AsksTheLinesOfTheMessagesThatMayShowOnly)
+{
+    size_t asked = 0;
+    EXPECT_EQ(fit(std::vector<size_t>(300, 1), 34, 1, &asked).messages, 2u);
+    EXPECT_LE(asked, 4u);
+}
 } // namespace

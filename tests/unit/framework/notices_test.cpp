@@ -181,4 +181,59 @@ TEST_F(NoticeLabels, AMessageOfManyProblemsShowsTheFirstAndCountsTheRest)
     EXPECT_EQ(captionLines(0), std::vector<std::string>({"line 7: f"}));
     EXPECT_EQ(shown(), 1u);
 }
+
+// Three hundred broken scripts would cover the scene: the files with problems first in the order they
+// came, within a quarter of the window's height (480 / 4), and then one line that counts the others.
+TEST_F(NoticeLabels, ManyFilesTakeAQuarterOfTheWindowFirstComeFirstShownAndTheOthersAreCounted)
+{
+    Notices notices;
+    notices.attach(trays.get(), &window);
+    for (int file = 0; file < 300; ++file)
+        notices.show("F" + std::to_string(file), "F" + std::to_string(file) + ": broken");
+    notices.showSummary("12 warnings: see the console");
+    const auto bottom = [this]
+    {
+        const Ogre::OverlayContainer* tray = trays->getTrayContainer(OgreBites::TL_TOP);
+        return tray->getTop() + tray->getHeight();
+    };
+    const size_t files = shown() - 2;
+    ASSERT_GE(files, 1u);
+    EXPECT_LE(bottom(), 480 / 4);
+    for (size_t place = 0; place < files; ++place)
+        EXPECT_EQ(caption(place), "F" + std::to_string(place) + ": broken");
+    EXPECT_EQ(caption(files), "... and " + std::to_string(300 - files) + " more files with problems");
+    EXPECT_EQ(caption(files + 1), "12 warnings: see the console");
+
+    notices.clear("F0");
+    notices.show("F1", "F1: broken again");
+    EXPECT_EQ(caption(0), "F1: broken again");
+    EXPECT_EQ(caption(files), "... and " + std::to_string(299 - files) + " more files with problems");
+
+    window.place(640, 960, 0, 0);
+    notices.windowResized();
+    EXPECT_GT(shown() - 2, files);
+    EXPECT_LE(bottom(), 960 / 4);
+}
+
+TEST_F(NoticeLabels, TheLastFileLeftOutIsCountedAsOneAndTheSummaryStandsAlone)
+{
+    Notices notices;
+    notices.attach(trays.get(), &window);
+    notices.showSummary("1 warning: see the console");
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(caption(0), "1 warning: see the console");
+    notices.showSummary("");
+    EXPECT_EQ(shown(), 0u);
+
+    for (int file = 0; file < 300; ++file)
+        notices.show("F" + std::to_string(file), "F: broken");
+    const size_t files = shown() - 1;
+    for (size_t file = files; file < 300; ++file)
+        notices.clear("F" + std::to_string(file));
+    ASSERT_EQ(shown(), files);
+    // A last message of one line takes the count's place; one of three does not fit in it.
+    notices.show("long", words(30));
+    ASSERT_EQ(shown(), files + 1);
+    EXPECT_EQ(caption(files), "... and 1 more file with problems");
+}
 } // namespace

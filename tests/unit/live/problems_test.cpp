@@ -48,6 +48,39 @@ TEST(Problems, OneThatTwoCausesFindIsSaidAndShownOnceAndStaysUntilBothAreMended)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), included.said() + "\n" + included.said() + "\n");
 }
 
+// A library of scripts with a deprecated property would fill the window with warnings and hide the one
+// problem that matters: the console has each warning once, the window their count.
+TEST(Problems, WarningsAreSaidOnceInTheProgramsLifeAndCountedOnOneLineInTheWindow)
+{
+    Notices notices;
+    Problems problems(notices);
+    const Problem aliasA{"A.material", 4, "deprecated symbol: texture_alias", true};
+    const Problem aliasB{"B.material", 9, "deprecated symbol: texture_alias", true};
+    const Problem typo{"A.material", 7, "token \"difuse\" is not recognized"};
+
+    testing::internal::CaptureStderr();
+    problems.report("script A", {aliasA, typo});
+    EXPECT_EQ(notices.message("A.material"), typo.said());
+    EXPECT_EQ(notices.summary(), "1 warning: see the console");
+    problems.report("script B", {aliasB});
+    problems.report("script imports B", {aliasB});
+    EXPECT_EQ(notices.message("B.material"), "");
+    EXPECT_FALSE(problems.anyIn("B.material"));
+    EXPECT_TRUE(problems.anyIn("A.material"));
+    EXPECT_EQ(notices.summary(), "2 warnings: see the console");
+
+    problems.report("script A", {});
+    problems.report("script A", {aliasA});
+    EXPECT_EQ(notices.summary(), "2 warnings: see the console");
+    problems.report("script A", {});
+    problems.report("script B", {});
+    problems.report("script imports B", {});
+    EXPECT_EQ(notices.summary(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "A.material: line 4: warning: deprecated symbol: texture_alias\n" + typo.said() +
+                  "\nB.material: line 9: warning: deprecated symbol: texture_alias\n");
+}
+
 // A step: what a cause finds now, then the message that each file shows in the window ("" for none).
 struct Step
 {
