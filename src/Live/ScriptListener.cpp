@@ -1,8 +1,11 @@
 #include "ScriptListener.h"
 
 #include "ImportCycles.h"
+#include "ParameterCheck.h"
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
+#include "ScriptPrograms.h"
+#include "ScriptShape.h"
 #include "ScriptTextures.h"
 
 #include <algorithm>
@@ -84,7 +87,7 @@ Ogre::ConcreteNodeListPtr ScriptListener::importFile(Ogre::ScriptCompiler* compi
         return ScriptCompilerListener::importFile(compiler, name);
     if (std::find(mRead.imports.begin(), mRead.imports.end(), name) == mRead.imports.end())
         mRead.imports.push_back(name);
-    if (!runsIntoCycle(name))
+    if (!runsIntoCycle(name) && !nestsTooDeep(name))
         return ScriptCompilerListener::importFile(compiler, name);
     // An empty script in its place: the engine reads nothing of it, and says that it found nothing.
     mRefused.insert(name);
@@ -116,11 +119,22 @@ bool ScriptListener::runsIntoCycle(const std::string& name)
     return true;
 }
 
+// An imported script is read by the compiler as the script itself is, and overflows its stack the same.
+bool ScriptListener::nestsTooDeep(const std::string& name)
+{
+    const int line = lineNestedTooDeep(scriptText(name, mGroup));
+    if (line == 0)
+        return false;
+    add({name, line, nestedTooDeep()});
+    return true;
+}
+
 bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodeListPtr& nodes)
 {
     if (!mReading)
         return ScriptCompilerListener::postConversion(compiler, nodes);
     dropDefinedAgain(*nodes);
+    dropWhatTheEngineDoesNotSurvive(*nodes);
     for (const Ogre::AbstractNodePtr& node : *nodes)
     {
         const Ogre::ObjectAbstractNode* object = asObject(*node);
@@ -128,6 +142,18 @@ bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::
             noteNames(*object, object->name);
     }
     return true;
+}
+
+// A program whose source is missing is said as such, and its materials' references to it follow from it.
+void ScriptListener::dropWhatTheEngineDoesNotSurvive(Ogre::AbstractNodeList& nodes)
+{
+    std::vector<Problem> found;
+    for (const std::string& program : dropProgramsWithoutSource(nodes, mGroup, found))
+        mRefused.insert(program);
+    const std::vector<Problem> misfits = dropMismatchedParameters(nodes, mGroup);
+    found.insert(found.end(), misfits.begin(), misfits.end());
+    for (const Problem& problem : found)
+        add(problem);
 }
 
 // The engine stops at a name that is defined already, and every block after it is lost: such a block
