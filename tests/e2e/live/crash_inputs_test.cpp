@@ -103,6 +103,9 @@ const CrashInput CRASH_INPUTS[] = {
      "Crash.material: line 1002: blocks nest deeper than 1000 levels\n"},
     {"an include of no file", crashMaterial("float 1"), std::string(CRASH_FRAG).insert(13, "#include\n"),
      "Crash.frag: line 2: #include names no file between quotes or angle brackets\n", false},
+    {"an include of an empty name", crashMaterial("float 1"),
+     std::string(CRASH_FRAG).insert(13, "#include \"\"\n"),
+     "Crash.frag: line 2: #include names no file between quotes or angle brackets\n", false},
     {"an assembler program without its source", assemblerMaterial("missing_vp.asm", "Crash/M"), CRASH_FRAG,
      "Crash.material: line 3: cannot find missing_vp.asm\n"},
 };
