@@ -70,12 +70,6 @@ public:
     std::vector<Problem> problems;
 
 private:
-    static bool isProgramRef(const std::string& cls)
-    {
-        const std::string end = "_program_ref";
-        return cls.size() > end.size() && cls.compare(cls.size() - end.size(), end.size(), end) == 0;
-    }
-
     void checkParameters(Ogre::ObjectAbstractNode& parameters, const std::string& program)
     {
         const Constants* constants = constantsOf(program);

@@ -29,12 +29,6 @@ const std::map<std::string, std::string> DEFINING = {
     {"shared_params", "shared_params"},
 };
 
-bool isProgramRef(const std::string& cls)
-{
-    const std::string end = "_program_ref";
-    return cls.size() >= end.size() && cls.compare(cls.size() - end.size(), end.size(), end) == 0;
-}
-
 const Ogre::ObjectAbstractNode* asObject(const Ogre::AbstractNode& node)
 {
     return node.type == Ogre::ANT_OBJECT ? static_cast<const Ogre::ObjectAbstractNode*>(&node) : nullptr;
@@ -131,7 +125,7 @@ bool ScriptListener::nestsTooDeep(const std::string& name)
 
 bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodeListPtr& nodes)
 {
-    if (!mReading)
+    if (!mReading || !nodes)
         return ScriptCompilerListener::postConversion(compiler, nodes);
     dropDefinedAgain(*nodes);
     dropWhatTheEngineDoesNotSurvive(*nodes);

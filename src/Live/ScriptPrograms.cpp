@@ -60,6 +60,12 @@ programDefinitions(const Ogre::AbstractNodeList& nodes)
     return programs;
 }
 
+bool isProgramRef(const std::string& cls)
+{
+    const std::string end = "_program_ref";
+    return cls.size() >= end.size() && cls.compare(cls.size() - end.size(), end.size(), end) == 0;
+}
+
 const Ogre::PropertyAbstractNode* sourceProperty(const Ogre::ObjectAbstractNode& program)
 {
     for (const Ogre::AbstractNodePtr& child : program.children)

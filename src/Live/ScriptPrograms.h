@@ -24,6 +24,9 @@ struct ProgramSource
 std::vector<std::pair<const Ogre::ObjectAbstractNode*, ProgramSource>>
 programDefinitions(const Ogre::AbstractNodeList& nodes);
 
+// Whether a block of that class names a program that a pass runs ("fragment_program_ref").
+bool isProgramRef(const std::string& cls);
+
 // The property of a program's node that names its source; null where it has none.
 const Ogre::PropertyAbstractNode* sourceProperty(const Ogre::ObjectAbstractNode& program);
 
