@@ -34,6 +34,11 @@ const Ogre::ObjectAbstractNode* asObject(const Ogre::AbstractNode& node)
     return node.type == Ogre::ANT_OBJECT ? static_cast<const Ogre::ObjectAbstractNode*>(&node) : nullptr;
 }
 
+std::string notDefinedThere(const live::ScriptImport& import)
+{
+    return "imports \"" + import.what + "\" from " + import.source + ", which does not define it";
+}
+
 std::string quoted(const std::string& kind, const std::string& name)
 {
     return kind + " \"" + name + "\"";
@@ -81,7 +86,7 @@ Ogre::ConcreteNodeListPtr ScriptListener::importFile(Ogre::ScriptCompiler* compi
         return ScriptCompilerListener::importFile(compiler, name);
     if (std::find(mRead.imports.begin(), mRead.imports.end(), name) == mRead.imports.end())
         mRead.imports.push_back(name);
-    if (!runsIntoCycle(name) && !nestsTooDeep(name))
+    if (!runsIntoCycle(name) && !nestsTooDeep(name) && !importsWhatIsNotThere(name))
         return ScriptCompilerListener::importFile(compiler, name);
     // An empty script in its place: the engine reads nothing of it, and says that it found nothing.
     mRefused.insert(name);
@@ -121,6 +126,25 @@ bool ScriptListener::nestsTooDeep(const std::string& name)
         return false;
     add({name, line, nestedTooDeep()});
     return true;
+}
+
+// A script imported that only imports, and imports an object that its script does not define: the
+// compiler would read its error from the script's first block, which there is not.
+bool ScriptListener::importsWhatIsNotThere(const std::string& name)
+{
+    const std::string text = scriptText(name, mGroup);
+    if (!onlyImports(text))
+        return false;
+    for (const ScriptImport& import : importsIn(text))
+    {
+        const std::string source = scriptText(import.source, mGroup);
+        if (import.what != "*" && !source.empty() && !definesAtTop(source, import.what))
+        {
+            add({name, import.line, notDefinedThere(import)});
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodeListPtr& nodes)
@@ -224,8 +248,7 @@ bool ScriptListener::unresolvedImport(const std::string& name, int line)
     {
         if (import.what == name)
         {
-            addUnresolved({mFile, import.line,
-                           "imports \"" + name + "\" from " + import.source + ", which does not define it"});
+            addUnresolved({mFile, import.line, notDefinedThere(import)});
             return true;
         }
     }

@@ -61,6 +61,7 @@ private:
     void noteNames(const Ogre::AbstractNode& node, const std::string& material);
     bool runsIntoCycle(const std::string& name);
     bool nestsTooDeep(const std::string& name);
+    bool importsWhatIsNotThere(const std::string& name);
     bool saidAsReference(const std::string& where, int line, const std::string& name);
 
     NamedOwner mOwner;

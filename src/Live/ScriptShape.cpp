@@ -1,5 +1,6 @@
 #include "ScriptShape.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace live
@@ -73,6 +74,31 @@ bool onlyImports(const std::string& text)
         imports = true;
     }
     return imports;
+}
+
+bool definesAtTop(const std::string& text, const std::string& name)
+{
+    const std::string code = codeOf(text);
+    int depth = 0;
+    size_t start = 0;
+    while (start < code.size())
+    {
+        const size_t end = std::min(code.find('\n', start), code.size());
+        if (depth == 0)
+        {
+            std::istringstream words(text.substr(start, end - start));
+            std::string word;
+            words >> word;
+            if (word == "abstract")
+                words >> word;
+            if (words >> word && (word == name || word == "\"" + name + "\""))
+                return true;
+        }
+        for (size_t at = start; at < end; ++at)
+            depth += code[at] == '{' ? 1 : code[at] == '}' && depth > 0 ? -1 : 0;
+        start = end + 1;
+    }
+    return false;
 }
 
 std::string withEmptyBlock(const std::string& text)

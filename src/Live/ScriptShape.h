@@ -21,6 +21,11 @@ std::string nestedTooDeep();
 // such a script does not have.
 bool onlyImports(const std::string& text);
 
+// Whether the text defines a block of the name at its top ("material <name>", "abstract pass <name>"):
+// where an import names an object that its script does not, the compiler reads its error from the
+// importing script's first block, and a script imported that only imports has none either.
+bool definesAtTop(const std::string& text, const std::string& name);
+
 // The text given to the compiler in place of one that only imports: the same imports, then a block that
 // defines nothing (an abstract one, which the compiler leaves untranslated).
 std::string withEmptyBlock(const std::string& text);

@@ -83,6 +83,8 @@ struct CrashInput
     // Whether the save says it again once it is mended: a program's compile problem found at start is not
     // said again after its shader and script are mended and the shader is broken again.
     bool saidOnTheSave = true;
+    // More scripts beside it, by name.
+    std::map<std::string, std::string> more = {};
 };
 
 void PrintTo(const CrashInput& input, std::ostream* os)
@@ -99,6 +101,13 @@ const CrashInput CRASH_INPUTS[] = {
      "Crash.material: line 6: level is a float; the script gives a float4\n"},
     {"a script of imports only", "import Foo/Bar from \"Live.material\"\n", CRASH_FRAG,
      "Crash.material: line 1: imports \"Foo/Bar\" from Live.material, which does not define it\n"},
+    {"a script imported that only imports",
+     "import * from \"CrashMid.material\"\n\n" +
+         crashMaterial("float 1").substr(crashMaterial("float 1").find("material Crash/M")),
+     CRASH_FRAG,
+     "CrashMid.material: line 1: imports \"Foo/Bar\" from Live.material, which does not define it\n",
+     true,
+     {{"CrashMid.material", "import Foo/Bar from \"Live.material\"\n"}}},
     {"30000 nested blocks", nested(30000), CRASH_FRAG,
      "Crash.material: line 1002: blocks nest deeper than 1000 levels\n"},
     {"an include of no file", crashMaterial("float 1"), std::string(CRASH_FRAG).insert(13, "#include\n"),
@@ -125,6 +134,8 @@ protected:
 
     void saveInput()
     {
+        for (const auto& [name, text] : GetParam().more)
+            writeFile(media() / name, text);
         writeFile(media() / "Crash.frag", GetParam().frag);
         writeFile(media() / "Crash.material", GetParam().material);
     }
@@ -146,6 +157,8 @@ TEST_P(CrashInputs, IsSaidAtItsLineAndEndsNothing)
 
     writeFile(media() / "Crash.frag", CRASH_FRAG);
     writeFile(media() / "Crash.material", crashMaterial("float 1"));
+    for (const auto& more : input.more)
+        writeFile(media() / more.first, "// mended\n");
     EXPECT_TRUE(noticeGone()) << run.err();
     size_t from = run.err().size();
     saveInput();

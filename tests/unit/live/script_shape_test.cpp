@@ -45,4 +45,25 @@ TEST(OnlyImports, IsAScriptOfImportStatementsAndCommentsAlone)
     EXPECT_FALSE(live::onlyImports("// import Foo from \"Other.material\"\n"));
     EXPECT_FALSE(live::onlyImports("import Foo from \"Other.material\"\nmaterial Bar\n{\n}\n"));
 }
+TEST(DefinesAtTop, FindsABlocksNameOutsideEveryOtherBlock)
+{
+    const std::string text = "// material Commented\n"
+                             "material Demo/Base\n"
+                             "{\n"
+                             "    technique Inner\n"
+                             "    {\n"
+                             "    }\n"
+                             "}\n"
+                             "abstract pass Shared\n"
+                             "{\n"
+                             "}\n"
+                             "material \"Quoted Name\" : Demo/Base\n"
+                             "{\n"
+                             "}\n";
+    EXPECT_TRUE(live::definesAtTop(text, "Demo/Base"));
+    EXPECT_TRUE(live::definesAtTop(text, "Shared"));
+    EXPECT_FALSE(live::definesAtTop(text, "Inner"));
+    EXPECT_FALSE(live::definesAtTop(text, "Commented"));
+    EXPECT_FALSE(live::definesAtTop(text, "Foo/Bar"));
+}
 } // namespace
