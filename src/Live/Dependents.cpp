@@ -37,7 +37,8 @@ bool pullsIn(const std::string& source, const std::string& group, const std::str
             continue;
         for (const Include& included : includesIn(*text))
         {
-            if (seen.insert(included.file).second)
+            // A directive that names no file is its shader's own problem, said by its compile.
+            if (!included.file.empty() && seen.insert(included.file).second)
                 toRead.push_back(included.file);
         }
     }
@@ -71,6 +72,9 @@ ReadFile sourceReader(const std::string& group)
 {
     return [group](const std::string& file) -> std::optional<std::string>
     {
+        // The engine throws for an empty name rather than finding nothing.
+        if (file.empty())
+            return std::nullopt;
         Ogre::DataStreamPtr stream =
             Ogre::ResourceGroupManager::getSingleton().openResource(file, group, nullptr, false);
         if (!stream)

@@ -7,13 +7,14 @@
 
 namespace live
 {
-void refuseIncludeCycle(const std::string& file, const Ogre::Resource* resource)
+void refuseBrokenIncludes(const std::string& file, const Ogre::Resource* resource)
 {
     const auto* program = dynamic_cast<const Ogre::GpuProgram*>(resource);
     if (!program || program->getSourceFile() != file)
         return;
     const SplicedSource source = splice(file, sourceReader(program->getGroup()));
-    if (source.cycle)
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, source.cycle->said(), "live::refuseIncludeCycle");
+    const std::optional<Problem>& refused = source.cycle ? source.cycle : source.unnamed;
+    if (refused)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, refused->said(), "live::refuseBrokenIncludes");
 }
 } // namespace live

@@ -91,7 +91,13 @@ private:
     void include(const std::string& file, const Include& directive)
     {
         if (directive.file.empty())
-            return problem({file, directive.line, "#include names no file between quotes or angle brackets"});
+        {
+            const Problem found{file, directive.line,
+                                "#include names no file between quotes or angle brackets"};
+            if (!mOut.unnamed)
+                mOut.unnamed = found;
+            return problem(found);
+        }
         const auto onStack = std::find(mStack.begin(), mStack.end(), directive.file);
         if (onStack != mStack.end())
             return cycle(onStack, directive.line);

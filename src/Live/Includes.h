@@ -48,6 +48,8 @@ struct SplicedSource
     std::vector<Problem> problems;
     // The first of those problems that is a file including itself, if any.
     std::optional<Problem> cycle;
+    // The first directive that names no file, if any: the engine opens a file of no name for it, and throws.
+    std::optional<Problem> unnamed;
 };
 
 // `file` with its includes spliced in. A file that cannot be read itself is a problem of no file,

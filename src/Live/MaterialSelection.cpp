@@ -92,6 +92,18 @@ bool MaterialSelection::show(Problems& problems)
 {
     const std::string& selected = mSelected;
     const Ogre::MaterialPtr material = selected.empty() ? nullptr : materialNamed(selected);
+    // Loaded before the parts are given it: what the engine throws as it loads one would otherwise come
+    // out of the next frame and end the program. The parts keep what they showed.
+    try
+    {
+        if (material)
+            material->load();
+    }
+    catch (const Ogre::Exception& e)
+    {
+        problems.report(CAUSE, {{mFile, 0, "\"" + selected + "\" is not shown: " + e.getDescription()}});
+        return false;
+    }
     for (Ogre::SubEntity* part : mParts)
         part->setMaterial(material ? material : Ogre::MaterialManager::getSingleton().getDefaultMaterial());
 

@@ -6,6 +6,9 @@ namespace live
 {
 Ogre::DataStreamPtr openScript(const std::string& file, const std::string& group)
 {
+    // The engine throws for an empty name rather than finding nothing.
+    if (file.empty())
+        return Ogre::DataStreamPtr();
     return Ogre::ResourceGroupManager::getSingleton().openResource(file, group, nullptr, false);
 }
 

@@ -1,8 +1,11 @@
 #include "ScriptListener.h"
 
 #include "ImportCycles.h"
+#include "ParameterCheck.h"
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
+#include "ScriptPrograms.h"
+#include "ScriptShape.h"
 #include "ScriptTextures.h"
 
 #include <algorithm>
@@ -26,15 +29,14 @@ const std::map<std::string, std::string> DEFINING = {
     {"shared_params", "shared_params"},
 };
 
-bool isProgramRef(const std::string& cls)
-{
-    const std::string end = "_program_ref";
-    return cls.size() >= end.size() && cls.compare(cls.size() - end.size(), end.size(), end) == 0;
-}
-
 const Ogre::ObjectAbstractNode* asObject(const Ogre::AbstractNode& node)
 {
     return node.type == Ogre::ANT_OBJECT ? static_cast<const Ogre::ObjectAbstractNode*>(&node) : nullptr;
+}
+
+std::string notDefinedThere(const live::ScriptImport& import)
+{
+    return "imports \"" + import.what + "\" from " + import.source + ", which does not define it";
 }
 
 std::string quoted(const std::string& kind, const std::string& name)
@@ -85,7 +87,7 @@ Ogre::ConcreteNodeListPtr ScriptListener::importFile(Ogre::ScriptCompiler* compi
         return ScriptCompilerListener::importFile(compiler, name);
     if (std::find(mRead.imports.begin(), mRead.imports.end(), name) == mRead.imports.end())
         mRead.imports.push_back(name);
-    if (!runsIntoCycle(name))
+    if (!runsIntoCycle(name) && !nestsTooDeep(name) && !importsWhatIsNotThere(name))
         return ScriptCompilerListener::importFile(compiler, name);
     // An empty script in its place: the engine reads nothing of it, and says that it found nothing.
     mRefused.insert(name);
@@ -117,11 +119,41 @@ bool ScriptListener::runsIntoCycle(const std::string& name)
     return true;
 }
 
+// An imported script is read by the compiler as the script itself is, and overflows its stack the same.
+bool ScriptListener::nestsTooDeep(const std::string& name)
+{
+    const int line = lineNestedTooDeep(scriptText(name, mGroup));
+    if (line == 0)
+        return false;
+    add({name, line, nestedTooDeep()});
+    return true;
+}
+
+// A script imported that only imports, and imports an object that its script does not define: the
+// compiler would read its error from the script's first block, which there is not.
+bool ScriptListener::importsWhatIsNotThere(const std::string& name)
+{
+    const std::string text = scriptText(name, mGroup);
+    if (!onlyImports(text))
+        return false;
+    for (const ScriptImport& import : importsIn(text))
+    {
+        const std::string source = scriptText(import.source, mGroup);
+        if (import.what != "*" && !source.empty() && !definesAtTop(source, import.what))
+        {
+            add({name, import.line, notDefinedThere(import)});
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodeListPtr& nodes)
 {
-    if (!mReading)
+    if (!mReading || !nodes)
         return ScriptCompilerListener::postConversion(compiler, nodes);
     dropDefinedAgain(*nodes);
+    dropWhatTheEngineDoesNotSurvive(*nodes);
     for (const Ogre::AbstractNodePtr& node : *nodes)
     {
         const Ogre::ObjectAbstractNode* object = asObject(*node);
@@ -129,6 +161,18 @@ bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::
             noteNames(*object, object->name);
     }
     return true;
+}
+
+// A program whose source is missing is said as such, and its materials' references to it follow from it.
+void ScriptListener::dropWhatTheEngineDoesNotSurvive(Ogre::AbstractNodeList& nodes)
+{
+    std::vector<Problem> found;
+    for (const std::string& program : dropProgramsWithoutSource(nodes, mGroup, found))
+        mRefused.insert(program);
+    const std::vector<Problem> misfits = dropMismatchedParameters(nodes, mGroup);
+    found.insert(found.end(), misfits.begin(), misfits.end());
+    for (const Problem& problem : found)
+        add(problem);
 }
 
 // The engine stops at a name that is defined already, and every block after it is lost: such a block
@@ -204,8 +248,7 @@ bool ScriptListener::unresolvedImport(const std::string& name, int line)
     {
         if (import.what == name)
         {
-            addUnresolved({mFile, import.line,
-                           "imports \"" + name + "\" from " + import.source + ", which does not define it"});
+            addUnresolved({mFile, import.line, notDefinedThere(import)});
             return true;
         }
     }

@@ -55,10 +55,13 @@ private:
                      const Ogre::String& message) override;
 
     void dropDefinedAgain(Ogre::AbstractNodeList& nodes);
+    void dropWhatTheEngineDoesNotSurvive(Ogre::AbstractNodeList& nodes);
     void addUnresolved(const Problem& problem);
     bool unresolvedImport(const std::string& name, int line);
     void noteNames(const Ogre::AbstractNode& node, const std::string& material);
     bool runsIntoCycle(const std::string& name);
+    bool nestsTooDeep(const std::string& name);
+    bool importsWhatIsNotThere(const std::string& name);
     bool saidAsReference(const std::string& where, int line, const std::string& name);
 
     NamedOwner mOwner;
@@ -66,7 +69,8 @@ private:
     std::string mFile;
     std::string mGroup;
     ScriptRead mRead;
-    // Imports refused for a cycle: the engine's error for each is said as the cycle.
+    // Imports refused for a cycle, and programs refused for a missing source: the engine's error for each
+    // is said as the refusal.
     std::set<std::string> mRefused;
     // The problems of a name that the script takes from another and does not find (a parent, an import's
     // object), by their place in the read's problems.

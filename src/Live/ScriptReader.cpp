@@ -4,6 +4,7 @@
 #include "ProgramTrial.h"
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
+#include "ScriptShape.h"
 #include "ScriptTextures.h"
 
 #include <OgreResourceGroupManager.h>
@@ -83,11 +84,21 @@ ScriptRead ScriptReader::read(const ScriptFile& script)
 
 ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFile& script)
 {
+    std::string text = stream->getAsString();
     EngineMessages messages(mLog);
     mListener.begin(script.name, script.group);
+    if (const int line = lineNestedTooDeep(text))
+    {
+        mListener.add({script.name, line, nestedTooDeep()});
+        return mListener.end();
+    }
+    if (onlyImports(text))
+        text = withEmptyBlock(text);
+    Ogre::DataStreamPtr given =
+        std::make_shared<Ogre::MemoryDataStream>(stream->getName(), &text[0], text.size(), false, true);
     try
     {
-        Ogre::ScriptCompilerManager::getSingleton().parseScript(stream, script.group);
+        Ogre::ScriptCompilerManager::getSingleton().parseScript(given, script.group);
     }
     catch (const Ogre::Exception& e)
     {

@@ -66,6 +66,32 @@ void rebindEntities(Ogre::SceneManager& scene, const std::vector<std::string>& m
     }
 }
 
+// The materials that the entities show by the names of `materials`, as the store holds them now, loaded:
+// the engine would load them as the entities are given them, or in the next frame.
+void loadShown(Ogre::SceneManager& scene, const std::vector<std::string>& materials, const std::string& group)
+{
+    for (const auto& object : scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))
+    {
+        for (Ogre::SubEntity* part : static_cast<Ogre::Entity*>(object.second)->getSubEntities())
+        {
+            const Ogre::MaterialPtr& shown = part->getMaterial();
+            if (!shown || !named(materials, shown->getName()) || shown->getGroup() != group)
+                continue;
+            if (Ogre::MaterialPtr now =
+                    Ogre::MaterialManager::getSingleton().getByName(shown->getName(), group))
+                now->load();
+        }
+    }
+}
+
+// What holds the definitions taken aside is given those of the same names that the stores hold now.
+void bindAgain(const ScriptDefinitions& aside, Ogre::SceneManager& scene, const std::string& group)
+{
+    loadShown(scene, aside.materialNames(), group);
+    rebindPrograms(aside.programNames());
+    rebindEntities(scene, aside.materialNames(), group);
+}
+
 void addNew(std::vector<ScriptFile>& scripts, const std::vector<ScriptFile>& more, const ScriptFile& except)
 {
     for (const ScriptFile& script : more)
@@ -78,7 +104,7 @@ void addNew(std::vector<ScriptFile>& scripts, const std::vector<ScriptFile>& mor
 
 ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneManager& scene)
 {
-    const ScriptRead& before = mReader.used(script);
+    const ScriptRead before = mReader.used(script);
     ScriptDefinitions aside(script.name, script.group, before.samplers, before.shared);
     ScriptRead read = mReader.read(script);
     Result result;
@@ -99,8 +125,23 @@ ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneM
     addNew(result.dependents, scriptsRunning(programs), script);
     addNew(result.dependents, scriptsUsing(aside.samplers(), aside.sharedNames()), script);
 
-    rebindPrograms(aside.programNames());
-    rebindEntities(scene, aside.materialNames(), script.group);
+    // What the engine throws as it loads the new definitions (a source that its location no longer holds)
+    // would end the program in the next frame: the reload is undone instead, and said.
+    try
+    {
+        bindAgain(aside, scene, script.group);
+    }
+    catch (const Ogre::Exception& e)
+    {
+        aside.restore();
+        mReader.use(script, before);
+        bindAgain(aside, scene, script.group);
+        Result undone;
+        undone.problems = result.problems;
+        undone.problems.push_back(
+            {script.name, 0, "not used, the engine fails on it: " + e.getDescription()});
+        return undone;
+    }
     return result;
 }
 } // namespace live

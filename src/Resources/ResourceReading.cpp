@@ -33,7 +33,7 @@ std::string ResourceReading::unfinished() const
 Ogre::DataStreamPtr ResourceReading::resourceLoading(const Ogre::String& name, const Ogre::String&,
                                                      Ogre::Resource* resource)
 {
-    live::refuseIncludeCycle(name, resource);
+    live::refuseBrokenIncludes(name, resource);
     mResource = resource;
     mFile = name;
     mLocation.clear();

@@ -25,6 +25,8 @@ protected:
         write("Common.glsl", "#include <Deeper.glsl>\n#include \"Common.glsl\"\n");
         write("Deeper.glsl", "// #include \"Commented.glsl\" is no include of this file's\n");
         write("Plain.frag", "void main() {}\n");
+        write("Unnamed.frag",
+              "#version 120\n#include \"\"\n#include\n#include \"Common.glsl\"\nvoid main() {}\n");
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         groups.addResourceLocation(folder.path().string(), "FileSystem", GROUP);
         groups.initialiseResourceGroup(GROUP);
@@ -71,6 +73,21 @@ TEST_F(DependentsTest, AProgramDependsOnItsSourceAndWhatItIncludesAtAnyDepth)
     EXPECT_EQ(namesFrom("Plain.frag"), std::vector<std::string>{"Plain"});
     EXPECT_TRUE(namesFrom("Commented.glsl").empty()) << "an include in a comment counts";
     EXPECT_TRUE(namesFrom("Other.glsl").empty());
+}
+
+// A directive that names no file is its shader's problem: the programs of every other file are still found.
+TEST_F(DependentsTest, AnIncludeOfNoFileLeavesTheOtherProgramsFound)
+{
+    write("Unnamed.frag",
+          "#version 120\n#include \"\"\n#include\n#include \"Common.glsl\"\nvoid main() {}\n");
+    Ogre::ResourceGroupManager::getSingleton().clearResourceGroup(GROUP);
+    Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup(GROUP);
+    program("Unnamed", "Unnamed.frag", true);
+    program("Plain", "Plain.frag", true);
+
+    EXPECT_EQ(namesFrom("Plain.frag"), std::vector<std::string>{"Plain"});
+    EXPECT_EQ(namesFrom("Deeper.glsl"), std::vector<std::string>{"Unnamed"});
+    EXPECT_FALSE(live::sourceReader(GROUP)(""));
 }
 
 TEST(ScriptFiles, AreTheMaterialAndProgramScripts)

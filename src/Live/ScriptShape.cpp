@@ -1,0 +1,108 @@
+#include "ScriptShape.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace live
+{
+namespace
+{
+// The text with its comments and quoted strings as spaces, line ends kept, as the engine's lexer sees
+// them: "//" to the end of the line, "/*" to "*/", and a quote to the next quote.
+std::string codeOf(const std::string& text)
+{
+    std::string code = text;
+    for (size_t at = 0; at < code.size(); ++at)
+    {
+        size_t end = at;
+        if (code.compare(at, 2, "//") == 0)
+            end = code.find('\n', at);
+        else if (code.compare(at, 2, "/*") == 0)
+            end = code.find("*/", at + 2) == std::string::npos ? std::string::npos
+                                                               : code.find("*/", at + 2) + 2;
+        else if (code[at] == '"')
+            end =
+                code.find('"', at + 1) == std::string::npos ? std::string::npos : code.find('"', at + 1) + 1;
+        else
+            continue;
+        end = end == std::string::npos ? code.size() : end;
+        for (size_t blank = at; blank < end; ++blank)
+        {
+            if (code[blank] != '\n')
+                code[blank] = ' ';
+        }
+        at = end - 1;
+    }
+    return code;
+}
+} // namespace
+
+int lineNestedTooDeep(const std::string& text, int bound)
+{
+    const std::string code = codeOf(text);
+    int depth = 0;
+    int line = 1;
+    for (const char c : code)
+    {
+        if (c == '\n')
+            ++line;
+        else if (c == '{' && ++depth > bound)
+            return line;
+        else if (c == '}' && depth > 0)
+            --depth;
+    }
+    return 0;
+}
+
+std::string nestedTooDeep()
+{
+    return "blocks nest deeper than " + std::to_string(NESTING_BOUND) + " levels";
+}
+
+bool onlyImports(const std::string& text)
+{
+    std::istringstream lines(codeOf(text));
+    bool imports = false;
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first))
+            continue;
+        if (first != "import")
+            return false;
+        imports = true;
+    }
+    return imports;
+}
+
+bool definesAtTop(const std::string& text, const std::string& name)
+{
+    const std::string code = codeOf(text);
+    int depth = 0;
+    size_t start = 0;
+    while (start < code.size())
+    {
+        const size_t end = std::min(code.find('\n', start), code.size());
+        if (depth == 0)
+        {
+            std::istringstream words(text.substr(start, end - start));
+            std::string word;
+            words >> word;
+            if (word == "abstract")
+                words >> word;
+            if (words >> word && (word == name || word == "\"" + name + "\""))
+                return true;
+        }
+        for (size_t at = start; at < end; ++at)
+            depth += code[at] == '{' ? 1 : code[at] == '}' && depth > 0 ? -1 : 0;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string withEmptyBlock(const std::string& text)
+{
+    return text + "\nabstract material \"imports only\"\n{\n}\n";
+}
+} // namespace live
