@@ -1,5 +1,7 @@
 #include "LiveEditing.h"
 
+#include "EngineSnapshot.h"
+
 #include "Files/SmallFile.h"
 #include "Log/SafeText.h"
 
@@ -49,9 +51,9 @@ std::string whyNotWatched(int error)
 } // namespace
 
 LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts,
-                         StartProblems& start)
+                         StartProblems& start, ChangeGatherer::Clock::duration quiet)
     : mProblems(notices), mSelection(SELECTION_FILE),
-      mScripts(scripts), mContext{scene, log, mProblems, mScripts, mSelection}
+      mScripts(scripts), mContext{scene, log, mProblems, mScripts, mSelection}, mGatherer(quiet)
 {
     for (const auto& found : scripts.takeStartProblems())
         mProblems.report(found.first, found.second);
@@ -169,6 +171,11 @@ void LiveEditing::apply(const std::string& path)
     {
         mProblems.report(cause, {{file.name, 0, e.getDescription()}});
     }
+}
+
+std::string LiveEditing::snapshot() const
+{
+    return engineSnapshot(mContext.scene, mProblems.known());
 }
 
 SavedFile LiveEditing::savedFile(const std::string& path) const

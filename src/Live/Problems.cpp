@@ -74,6 +74,14 @@ bool Problems::anyIn(const std::string& file) const
     return std::any_of(mFound.begin(), mFound.end(), [&](const Found& f) { return f.problem.file == file; });
 }
 
+std::vector<Problem> Problems::known() const
+{
+    std::vector<Problem> problems;
+    for (const Found& f : mFound)
+        problems.push_back(f.problem);
+    return problems;
+}
+
 void Problems::logReloaded(const std::string& file, const std::string& what)
 {
     Ogre::LogManager::getSingleton().logMessage("Reloaded " + file + ": " + what);
