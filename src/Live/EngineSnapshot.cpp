@@ -118,11 +118,16 @@ void describeParameters(Lines& lines, int depth, const Ogre::GpuProgramParameter
         lines.add(depth, "shared " + usage.getName());
 }
 
+// The engine leaves this one uninitialised in programs that are not compute programs.
+const char* const UNSET_SETTING = "compute_group_dimensions";
+
 void describeSettings(Lines& lines, int depth, const Ogre::GpuProgram& program)
 {
     std::vector<std::string> settings;
     for (const Ogre::ParameterDef& setting : program.getParameters())
     {
+        if (setting.name == UNSET_SETTING && program.getType() != Ogre::GPT_COMPUTE_PROGRAM)
+            continue;
         const std::string value = program.getParameter(setting.name);
         if (!value.empty())
             settings.push_back(setting.name + " " + value);

@@ -1,6 +1,7 @@
 #include "LiveEditing.h"
 
 #include "EngineSnapshot.h"
+#include "Kinds/Actions.h"
 
 #include "Files/SmallFile.h"
 #include "Log/SafeText.h"
@@ -55,8 +56,16 @@ LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog*
     : mProblems(notices), mSelection(SELECTION_FILE),
       mScripts(scripts), mContext{scene, log, mProblems, mScripts, mSelection}, mGatherer(quiet)
 {
+    // The engine reads a group's scripts in the order of its files: one read before the script that
+    // defines its programs is read again, as a save of it would, so that the start does not depend on it.
+    std::vector<std::string> readAgain;
+    for (const ScriptFile& script : reloadScriptSet(scripts.waitingForPrograms(), mContext))
+        readAgain.push_back(scriptCause(script));
     for (const auto& found : scripts.takeStartProblems())
-        mProblems.report(found.first, found.second);
+    {
+        if (std::find(readAgain.begin(), readAgain.end(), found.first) == readAgain.end())
+            mProblems.report(found.first, found.second);
+    }
     start.handOver(mContext);
     watchLocations();
     watchRunFolder();

@@ -33,8 +33,7 @@ public:
     // it is said now, once, and kept like any other problem. A save that is not known to be over is
     // applied once its file has been `quiet` that long.
     LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts,
-                StartProblems& start,
-                ChangeGatherer::Clock::duration quiet = ChangeGatherer::DEFAULT_QUIET);
+                StartProblems& start, ChangeGatherer::Clock::duration quiet = ChangeGatherer::DEFAULT_QUIET);
 
     // Called once per frame: with nothing changed on disk it reads nothing and allocates nothing.
     void update();

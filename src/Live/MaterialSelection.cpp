@@ -93,11 +93,19 @@ bool MaterialSelection::show(Problems& problems)
     const std::string& selected = mSelected;
     const Ogre::MaterialPtr material = selected.empty() ? nullptr : materialNamed(selected);
     for (Ogre::SubEntity* part : mParts)
-        part->setMaterial(material ? material : Ogre::MaterialManager::getSingleton().getDefaultMaterial());
+    {
+        // None selected: the parts show what a start with none selected shows, their mesh's own.
+        if (selected.empty())
+            part->setMaterialName(part->getSubMesh()->getMaterialName(),
+                                  Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+        else
+            part->setMaterial(material ? material
+                                       : Ogre::MaterialManager::getSingleton().getDefaultMaterial());
+    }
 
     // Asked once the parts show it: the technique that the engine uses is known once it is loaded.
     std::vector<Problem> found;
-    if (!material)
+    if (!material && !selected.empty())
         found.push_back({utils::MatReader::Source(mFile), 0, hints::unknownMaterial(selected)});
     else if (!mParts.empty() && !fromBrokenScript(material, problems) &&
              hints::leftDarkIn(*mParts.front()->getParent()->_getManager(), material))

@@ -1,6 +1,7 @@
 #include "ScriptListener.h"
 
 #include "ImportCycles.h"
+#include "ProgramTrial.h"
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
 #include "ScriptTextures.h"
@@ -35,6 +36,14 @@ bool isProgramRef(const std::string& cls)
 const Ogre::ObjectAbstractNode* asObject(const Ogre::AbstractNode& node)
 {
     return node.type == Ogre::ANT_OBJECT ? static_cast<const Ogre::ObjectAbstractNode*>(&node) : nullptr;
+}
+
+// A program that does not build is said in its own words, under its source's file and line, as it is
+// checked: what the engine says of it while a script that runs it is read follows from that.
+bool followsFromAProgram(const Problem& problem)
+{
+    return problem.what.find(UNSET_PARAMETERS) != std::string::npos ||
+           (problem.what.rfind("Program '", 0) == 0 && problem.what.find(NOT_SUPPORTED) != std::string::npos);
 }
 
 std::string quoted(const std::string& kind, const std::string& name)
@@ -72,8 +81,12 @@ void ScriptListener::addUnresolved(const Problem& problem)
     add(problem);
 }
 
+// What follows from a program neither is the script's problem nor keeps its new text from being used: the
+// script is read again once the program builds, and then gives it its parameters.
 void ScriptListener::add(const Problem& problem, bool fails)
 {
+    if (followsFromAProgram(problem))
+        return;
     mRead.problems.push_back(problem);
     mRead.failed = mRead.failed || fails;
 }
@@ -241,6 +254,7 @@ bool ScriptListener::saidAsReference(const std::string& where, int line, const s
     const auto ref = mProgramRefs.find({where, line});
     if (ref == mProgramRefs.end() || ref->second.second != name)
         return false;
+    mRead.missingPrograms.push_back(name);
     add({where, line,
          quoted("material", ref->second.first) + " runs the program \"" + name +
              "\", which no script defines"});

@@ -29,14 +29,6 @@ Problem problemOf(const std::string& line, const std::string& file)
     return {file, 0, line};
 }
 
-// A program that does not build is said in its own words, under its source's file and line, as it is
-// checked: what the engine says of it while a script that runs it is read follows from that.
-bool followsFromAProgram(const Problem& problem)
-{
-    return problem.what.find(UNSET_PARAMETERS) != std::string::npos ||
-           (problem.what.rfind("Program '", 0) == 0 && problem.what.find(NOT_SUPPORTED) != std::string::npos);
-}
-
 bool listed(const std::vector<std::string>& names, const std::string& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -103,8 +95,7 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
                       !warning);
     }
     ScriptRead read = mListener.end();
-    read.problems.erase(std::remove_if(read.problems.begin(), read.problems.end(), followsFromAProgram),
-                        read.problems.end());
+    mWaiting[script] = read.missingPrograms;
     return read;
 }
 
@@ -138,6 +129,20 @@ std::vector<ScriptFile> ScriptReader::usedListing(std::vector<std::string> Scrip
     {
         if (listed(used.second.*list, name))
             scripts.push_back(used.first);
+    }
+    return scripts;
+}
+
+std::vector<ScriptFile> ScriptReader::waitingForPrograms() const
+{
+    std::vector<ScriptFile> scripts;
+    for (const auto& [script, programs] : mWaiting)
+    {
+        const bool definedNow = std::any_of(programs.begin(), programs.end(),
+                                            [&](const std::string& program)
+                                            { return !programDefinedBy(program, script.group).empty(); });
+        if (definedNow)
+            scripts.push_back(script);
     }
     return scripts;
 }

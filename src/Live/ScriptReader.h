@@ -44,6 +44,11 @@ public:
     // The scripts that named `texture` where no location held it when they were read.
     std::vector<ScriptFile> missing(const std::string& texture) const;
 
+    // The scripts whose materials ran a program that no script defined when they were last read, used
+    // or not, and that one defines now: at start, a script read before the script that defines its
+    // programs; while running, a script saved while the script of its programs was broken or empty.
+    std::vector<ScriptFile> waitingForPrograms() const;
+
     // What the reads at start found, by cause, once: live editing says it and keeps it.
     std::vector<std::pair<std::string, std::vector<Problem>>> takeStartProblems();
 
@@ -61,6 +66,8 @@ private:
     EngineLog* mLog;
     ScriptListener mListener;
     std::map<ScriptFile, ScriptRead> mUsed;
+    // The programs that the last read of each script found no script defining.
+    std::map<ScriptFile, std::vector<std::string>> mWaiting;
     std::vector<std::pair<std::string, std::vector<Problem>>> mStartProblems;
 };
 } // namespace live

@@ -9,7 +9,8 @@
 namespace Ogre
 {
 class SceneManager;
-}
+class SubEntity;
+} // namespace Ogre
 
 namespace live
 {
@@ -32,6 +33,9 @@ public:
         // What the script defines now, where it is used.
         std::vector<std::string> programs;
         std::vector<std::string> materials;
+        // The materials and programs that it defined before, where it is used.
+        std::vector<std::string> materialsBefore;
+        std::vector<std::string> programsBefore;
         // The scripts to read again for what changed: those that import it, whose materials run its
         // programs (old or new) or hold its samplers or shared parameters.
         std::vector<ScriptFile> dependents;
@@ -43,6 +47,18 @@ public:
     std::vector<ScriptFile> missing(const std::string& texture) const { return mReader.missing(texture); }
 
 private:
+    // Parts of the scene's entities that show the engine's default because a read took their material
+    // away, with the material's name and group: a later read that defines it again gives it back.
+    struct Fallen
+    {
+        Ogre::SubEntity* part;
+        std::string material;
+        std::string group;
+    };
+    void rebindEntities(Ogre::SceneManager& scene, const std::vector<std::string>& materials,
+                        const std::string& group);
+
     ScriptReader& mReader;
+    std::vector<Fallen> mFallen;
 };
 } // namespace live

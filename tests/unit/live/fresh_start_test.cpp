@@ -424,6 +424,11 @@ std::string judge(const Sequence& sequence)
         {
             run.apply(*edit, live);
             live.settle();
+            if (std::getenv("DEBUG_STEPS"))
+            {
+                std::string t = live.snapshot();
+                std::fprintf(stdout, "AFTER %s\n%s", edit->name, t.substr(t.find("== programs")).c_str());
+            }
         }
         running = live.snapshot();
     }
