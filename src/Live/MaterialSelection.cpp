@@ -82,9 +82,13 @@ void MaterialSelection::reload(Problems& problems)
         Problems::logReloaded(mFile, "shows " + mSelected);
 }
 
+// While the selected one is missing, what it is said to be like changes with every material defined.
 void MaterialSelection::defined(const std::vector<std::string>& materials, Problems& problems)
 {
-    if (!mSelected.empty() && std::find(materials.begin(), materials.end(), mSelected) != materials.end())
+    if (mSelected.empty())
+        return;
+    if (!materialNamed(mSelected) ||
+        std::find(materials.begin(), materials.end(), mSelected) != materials.end())
         show(problems);
 }
 

@@ -46,6 +46,13 @@ bool followsFromAProgram(const Problem& problem)
            (problem.what.rfind("Program '", 0) == 0 && problem.what.find(NOT_SUPPORTED) != std::string::npos);
 }
 
+// "Parameter called strength does not exist.", as the engine says a named constant that is not there.
+bool isMissingConstant(Ogre::uint32 code, const std::string& message)
+{
+    return code == ScriptCompiler::CE_INVALIDPARAMETERS && message.rfind("Parameter called ", 0) == 0 &&
+           message.find(" does not exist") != std::string::npos;
+}
+
 std::string quoted(const std::string& kind, const std::string& name)
 {
     return kind + " \"" + name + "\"";
@@ -136,8 +143,9 @@ bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::
     dropDefinedAgain(*nodes);
     for (const Ogre::AbstractNodePtr& node : *nodes)
     {
+        // An abstract material names what those that inherit it set ($diffuse): they are checked.
         const Ogre::ObjectAbstractNode* object = asObject(*node);
-        if (object && object->cls == "material")
+        if (object && object->cls == "material" && !object->abstract)
             noteNames(*object, object->name);
     }
     return true;
@@ -241,8 +249,11 @@ void ScriptListener::handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 co
         addUnresolved({where, line, what});
     else if (code != ScriptCompiler::CE_REFERENCETOANONEXISTINGOBJECT ||
              !saidAsReference(where, line, message))
-        // A word that the engine still takes, though it may not one day, leaves the script to read as before.
-        add({where, line, what}, code != ScriptCompiler::CE_DEPRECATEDSYMBOL);
+        // A word that the engine still takes, though it may not one day, leaves the script to read as
+        // before. A parameter that the program does not have (its shader is being changed) is left out,
+        // as a fresh start leaves it: the script is read again when the program is built again.
+        add({where, line, what},
+            code != ScriptCompiler::CE_DEPRECATEDSYMBOL && !isMissingConstant(code, message));
 }
 
 // A name that the compiler finds nowhere, said for what it is: an import refused for its cycle (said

@@ -96,6 +96,7 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
     }
     ScriptRead read = mListener.end();
     mWaiting[script] = read.missingPrograms;
+    mLastImports[script] = read.imports;
     return read;
 }
 
@@ -113,7 +114,13 @@ void ScriptReader::use(const ScriptFile& script, ScriptRead read)
 
 std::vector<ScriptFile> ScriptReader::importersOf(const std::string& file) const
 {
-    return usedListing(&ScriptRead::imports, file);
+    std::vector<ScriptFile> scripts = usedListing(&ScriptRead::imports, file);
+    for (const auto& [script, imports] : mLastImports)
+    {
+        if (listed(imports, file))
+            addOnce(scripts, script);
+    }
+    return scripts;
 }
 
 std::vector<ScriptFile> ScriptReader::missing(const std::string& texture) const

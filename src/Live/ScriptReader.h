@@ -39,7 +39,8 @@ public:
     // The read of the script that the engine uses from now on.
     void use(const ScriptFile& script, ScriptRead read);
 
-    // The scripts that took in `file` when they were read, directly or through other imports.
+    // The scripts that took in `file` when they were read, directly or through other imports: in the read
+    // in use, or in the last read where it failed (a script saved while what it imports was broken).
     std::vector<ScriptFile> importersOf(const std::string& file) const;
     // The scripts that named `texture` where no location held it when they were read.
     std::vector<ScriptFile> missing(const std::string& texture) const;
@@ -66,7 +67,9 @@ private:
     EngineLog* mLog;
     ScriptListener mListener;
     std::map<ScriptFile, ScriptRead> mUsed;
-    // The programs that the last read of each script found no script defining.
+    // What the last read of each script, used or not, imported, and the programs that it found no
+    // script defining.
+    std::map<ScriptFile, std::vector<std::string>> mLastImports;
     std::map<ScriptFile, std::vector<std::string>> mWaiting;
     std::vector<std::pair<std::string, std::vector<Problem>>> mStartProblems;
 };

@@ -8,8 +8,11 @@
 #include <OgreEntity.h>
 #include <OgreHighLevelGpuProgramManager.h>
 #include <OgreMaterialManager.h>
+#include <OgrePass.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
 
 #include <thread>
 
@@ -82,6 +85,32 @@ void LiveStart::settle()
         std::this_thread::sleep_for(QUIET);
         mLive->update();
     }
+    drawFrame();
+}
+
+// Without a render system no technique is supported, so the engine never builds the programs that a
+// frame would: they are built here as drawing the scene's materials builds them, those of every pass.
+void LiveStart::drawFrame()
+{
+    for (const auto& object : mScene->getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))
+    {
+        for (Ogre::SubEntity* part : static_cast<Ogre::Entity*>(object.second)->getSubEntities())
+        {
+            for (Ogre::Technique* technique : part->getMaterial()->getTechniques())
+                for (Ogre::Pass* pass : technique->getPasses())
+                    for (int type = 0; type < Ogre::GPT_COUNT; ++type)
+                        buildProgram(pass, Ogre::GpuProgramType(type));
+        }
+    }
+}
+
+void LiveStart::buildProgram(Ogre::Pass* pass, Ogre::GpuProgramType type)
+{
+    if (!pass->hasGpuProgram(type))
+        return;
+    const Ogre::GpuProgramPtr& program = pass->getGpuProgram(type);
+    if (program && !program->isLoaded() && !program->hasCompileError())
+        program->load();
 }
 
 std::string LiveStart::snapshot() const

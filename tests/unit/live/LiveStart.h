@@ -5,6 +5,7 @@
 #include "StandInShaders.h"
 
 #include <OgreDefaultHardwareBufferManager.h>
+#include <OgreGpuProgram.h>
 #include <OgreGpuProgramManager.h>
 #include <OgreRoot.h>
 #include <OgreTextureManager.h>
@@ -43,6 +44,8 @@ public:
 
 private:
     void createScene();
+    void drawFrame();
+    static void buildProgram(Ogre::Pass* pass, Ogre::GpuProgramType type);
 
     std::unique_ptr<EngineLog> mLog;
     // Before the root, which leaves its meshes' buffers to it.

@@ -69,6 +69,11 @@ protected:
                             "0:" + std::to_string(number) + "(1): error: syntax error, unexpected '@'",
                             "StandInProgram::loadFromSource");
         }
+        // As a driver's compiler says of a text with nothing in it.
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+            OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR,
+                        "0:1(1): error: syntax error, unexpected end of file",
+                        "StandInProgram::loadFromSource");
         mUniforms = text;
     }
     void createLowLevelImpl() override {}

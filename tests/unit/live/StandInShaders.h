@@ -6,7 +6,8 @@
 #include <string>
 
 // A compiler of GLSL for an engine without a render system, in place of the render system's: the program
-// compiles where its text (with what it includes) holds no '@', and fails otherwise with a log written
+// compiles where its text (with what it includes) holds no '@' and is not empty, and fails otherwise with
+// a log written
 // the way Mesa writes one ("0:3(1): error: ..."), so that breaking and mending a shader shows as it does
 // on a driver. Its named constants are its `uniform <type> <name>[<count>];` lines, so that scripts give
 // it parameters the engine checks and keeps.
