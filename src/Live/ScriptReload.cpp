@@ -103,7 +103,6 @@ ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneM
     mReader.use(script, std::move(read));
     result.programs = programsDefinedBy(script.name, script.group);
     result.materials = materialsDefinedBy(script.name, script.group);
-    result.materialsBefore = aside.materialNames();
     result.programsBefore = aside.programNames();
 
     std::vector<std::string> programs = aside.programNames();

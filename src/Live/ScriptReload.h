@@ -33,8 +33,7 @@ public:
         // What the script defines now, where it is used.
         std::vector<std::string> programs;
         std::vector<std::string> materials;
-        // The materials and programs that it defined before, where it is used.
-        std::vector<std::string> materialsBefore;
+        // The programs that it defined before, where it is used.
         std::vector<std::string> programsBefore;
         // The scripts to read again for what changed: those that import it, whose materials run its
         // programs (old or new) or hold its samplers or shared parameters.

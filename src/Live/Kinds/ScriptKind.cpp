@@ -22,9 +22,7 @@ std::vector<ScriptFile> reloadOneScript(const ScriptFile& script, ReloadContext&
     if (!result.used)
         return {};
     Problems::logReloaded(script.name, "defined again in group " + script.group);
-    std::vector<std::string> materials = result.materials;
-    materials.insert(materials.end(), result.materialsBefore.begin(), result.materialsBefore.end());
-    context.selection.defined(materials, context.problems);
+    context.selection.defined(result.materials, context.problems);
     reportPrograms(result.programs, context);
     // A program that the script no longer defines has nothing left to say.
     for (const std::string& program : result.programsBefore)

@@ -563,6 +563,9 @@ const std::vector<Listed>& listedSequences()
         {"two files emptied and restored in the other order",
          {"Programs.program: emptied", "Water.material: emptied", "Water.material as shipped",
           "Programs.program as shipped"}},
+        {"a program's script restored while its shader lacks a parameter that the script sets",
+         {"Programs.program: emptied", "Tint.frag: a uniform dropped", "Programs.program as shipped",
+          "Tint.frag as shipped"}},
         {"a program's source made after the program",
          {"Programs.program: a program made later added", "Later.frag: made broken", "Later.frag: made"}},
     };
@@ -598,6 +601,23 @@ TEST(FreshStartJudges, TheStartDoesNotDependOnTheOrderScriptsAreRead)
     }
     EXPECT_EQ(difference(poolFirst, poolLast), "");
     EXPECT_EQ(poolFirst.find("which no script defines"), std::string::npos) << poolFirst;
+}
+
+// An editor may delete a file and write it anew a moment later: while it is gone, nothing that it
+// defined or selected changes and nothing is said.
+TEST(FreshStartJudges, AFileDeletedChangesNothingUntilWrittenAgain)
+{
+    for (const char* file : {"material.txt", "media/Tiles.material", "media/Tint.frag"})
+    {
+        SCOPED_TRACE(file);
+        const QuietErrors quiet;
+        RunFolder run;
+        LiveStart live({run.path("media")}, run.log(), codec());
+        const std::string before = live.snapshot();
+        fs::remove(run.path(file));
+        live.settle();
+        EXPECT_EQ(difference(before, live.snapshot()), "");
+    }
 }
 
 long fromEnvironment(const char* name, long otherwise)
