@@ -54,7 +54,7 @@ std::string whyNotWatched(int error)
 LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts,
                          StartProblems& start, ChangeGatherer::Clock::duration quiet)
     : mProblems(notices), mSelection(SELECTION_FILE),
-      mScripts(scripts), mContext{scene, log, mProblems, mScripts, mSelection}, mGatherer(quiet)
+      mScripts(scripts), mContext{scene, log, mProblems, mScripts, mSelection, {}}, mGatherer(quiet)
 {
     // The engine reads a group's scripts in the order of its files: one read before the script that
     // defines its programs is read again, as a save of it would, so that the start does not depend on it.

@@ -28,7 +28,8 @@ void reloadScripts(const SavedFile& file, ReloadContext& context);
 std::vector<ScriptFile> reloadScriptSet(const std::vector<ScriptFile>& scripts, ReloadContext& context);
 
 // Compiles aside the programs built from the file or from a source that includes it, and when nothing
-// that works now would fail, builds them again from their scripts.
+// that works now would fail, builds them again from their scripts; otherwise the file is held back
+// (ReloadContext::heldBack) until a later save of a source is built.
 void reloadSources(const SavedFile& file, ReloadContext& context);
 
 // Loads again the textures read from the file.

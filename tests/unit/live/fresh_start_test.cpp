@@ -219,10 +219,7 @@ const std::vector<Edit>& edits()
         {"Tint.frag: broken", "media/Tint.frag",
          replaced("uniform float strength;", "uniform float @strength;"), true, false, nullptr,
          NO_DELEGATE_AFTER_MEND},
-        {"Tint.frag: a uniform dropped", "media/Tint.frag", replaced("uniform float strength;\n", ""), true,
-         false, nullptr,
-         "a shader saved while no material that runs its program is drawn reads no script again: a parameter "
-         "that the script gives its program is said missing until the script is saved"},
+        {"Tint.frag: a uniform dropped", "media/Tint.frag", replaced("uniform float strength;\n", ""), true},
         {"Surface.vert as shipped", "media/Surface.vert", asShipped()},
         {"Surface.vert: broken", "media/Surface.vert", replaced("gl_Position =", "gl_Position @="), true,
          false, nullptr, NO_DELEGATE_AFTER_MEND},
