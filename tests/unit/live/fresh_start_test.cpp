@@ -170,7 +170,7 @@ const std::vector<Edit>& edits()
          true},
         {"Programs.program: a delegate renamed", "media/Programs.program",
          replaced("vertex_program Corpus/SurfaceVP_GLSL glsl", "vertex_program Corpus/SurfaceVP_GL2 glsl"),
-         true, false, "a unified program whose delegates are all gone is said where the delegate is named"},
+         true},
         {"Programs.program: deleted and written again", "media/Programs.program", nullptr, false, true},
 
         {"Base.material as shipped", "media/Base.material", asShipped()},
