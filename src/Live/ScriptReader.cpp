@@ -1,5 +1,6 @@
 #include "ScriptReader.h"
 
+#include "ImportCycles.h"
 #include "ProgramTrial.h"
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
@@ -96,7 +97,13 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
     }
     ScriptRead read = mListener.end();
     mWaiting[script] = read.missingPrograms;
-    mLastImports[script] = read.imports;
+    // A read that failed may have stopped before the engine took in what the text imports.
+    std::vector<std::string>& imports = mLastImports[script] = read.imports;
+    for (const ScriptImport& import : importsIn(scriptText(script.name, script.group)))
+    {
+        if (!listed(imports, import.source))
+            imports.push_back(import.source);
+    }
     return read;
 }
 

@@ -563,6 +563,9 @@ const std::vector<Listed>& listedSequences()
         {"a program's script restored while its shader lacks a parameter that the script sets",
          {"Programs.program: emptied", "Tint.frag: a uniform dropped", "Programs.program as shipped",
           "Tint.frag as shipped"}},
+        {"a script saved while what it imports is broken, then that mended",
+         {"Base.material: a token the lexer refuses", "Tiles.material: standing alone",
+          "Tiles.material: a syntax error", "Tiles.material: a material added"}},
         {"a program's source made after the program",
          {"Programs.program: a program made later added", "Later.frag: made broken", "Later.frag: made"}},
     };
