@@ -22,6 +22,11 @@ const char* const PROGRAM_PREFIX = "Program '";
 const char* const NOT_SUPPORTED = "is not supported: ";
 // What it says of each parameter that a script gives a program that did not build.
 const char* const UNSET_PARAMETERS = "Named constants have not been initialised";
+
+// The script compiler's message for a parameter that its program has no constant of: "Parameter called
+// strength does not exist. ..."
+const char* const MISSING_CONSTANT_PREFIX = "Parameter called ";
+const char* const MISSING_CONSTANT_SUFFIX = " does not exist";
 // The words of the reason a technique has no use for a pass's program that did not build: "... vertex
 // program <name> cannot be used - compile error".
 std::string unusableProgram(const std::string& name);

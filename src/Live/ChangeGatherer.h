@@ -14,7 +14,9 @@ class ChangeGatherer
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit ChangeGatherer(Clock::duration quiet = std::chrono::milliseconds(100)) : mQuiet(quiet) {}
+    static constexpr Clock::duration DEFAULT_QUIET = std::chrono::milliseconds(100);
+
+    explicit ChangeGatherer(Clock::duration quiet = DEFAULT_QUIET) : mQuiet(quiet) {}
 
     // A save known to be over (`finished`) settles at once.
     void add(const std::string& path, Clock::time_point now, bool finished = false);

@@ -1,5 +1,8 @@
 #include "LiveEditing.h"
 
+#include "EngineSnapshot.h"
+#include "Kinds/Actions.h"
+
 #include "Files/SmallFile.h"
 #include "Log/SafeText.h"
 
@@ -49,12 +52,20 @@ std::string whyNotWatched(int error)
 } // namespace
 
 LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts,
-                         StartProblems& start)
+                         StartProblems& start, ChangeGatherer::Clock::duration quiet)
     : mProblems(notices), mSelection(SELECTION_FILE),
-      mScripts(scripts), mContext{scene, log, mProblems, mScripts, mSelection}
+      mScripts(scripts), mContext{scene, log, mProblems, mScripts, mSelection, {}}, mGatherer(quiet)
 {
+    // The engine reads a group's scripts in the order of its files: one read before the script that
+    // defines its programs is read again, as a save of it would, so that the start does not depend on it.
+    std::vector<std::string> readAgain;
+    for (const ScriptFile& script : reloadScriptSet(scripts.waitingForPrograms(), mContext))
+        readAgain.push_back(scriptCause(script));
     for (const auto& found : scripts.takeStartProblems())
-        mProblems.report(found.first, found.second);
+    {
+        if (std::find(readAgain.begin(), readAgain.end(), found.first) == readAgain.end())
+            mProblems.report(found.first, found.second);
+    }
     start.handOver(mContext);
     watchLocations();
     watchRunFolder();
@@ -169,6 +180,11 @@ void LiveEditing::apply(const std::string& path)
     {
         mProblems.report(cause, {{file.name, 0, e.getDescription()}});
     }
+}
+
+std::string LiveEditing::snapshot() const
+{
+    return engineSnapshot(mContext.scene, mProblems.known());
 }
 
 SavedFile LiveEditing::savedFile(const std::string& path) const

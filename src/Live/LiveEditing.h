@@ -30,15 +30,21 @@ class LiveEditing
 {
 public:
     // `scripts` read the scripts at start, and `start` held what else the engine found wrong then: all of
-    // it is said now, once, and kept like any other problem.
+    // it is said now, once, and kept like any other problem. A save that is not known to be over is
+    // applied once its file has been `quiet` that long.
     LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog* log, ScriptReader& scripts,
-                StartProblems& start);
+                StartProblems& start, ChangeGatherer::Clock::duration quiet = ChangeGatherer::DEFAULT_QUIET);
 
     // Called once per frame: with nothing changed on disk it reads nothing and allocates nothing.
     void update();
 
     // The material that material.txt selects now.
     const std::string& selectedMaterial() const { return mSelection.selected(); }
+
+    // Whether a save has been seen that is not applied yet.
+    bool settling() const { return !mGatherer.empty(); }
+    // What the engine holds for the scene's media and what is known to be wrong (EngineSnapshot).
+    std::string snapshot() const;
 
 private:
     struct Folder

@@ -82,9 +82,13 @@ void MaterialSelection::reload(Problems& problems)
         Problems::logReloaded(mFile, "shows " + mSelected);
 }
 
+// While the selected one is missing, what it is said to be like changes with every material defined.
 void MaterialSelection::defined(const std::vector<std::string>& materials, Problems& problems)
 {
-    if (!mSelected.empty() && std::find(materials.begin(), materials.end(), mSelected) != materials.end())
+    if (mSelected.empty())
+        return;
+    if (!materialNamed(mSelected) ||
+        std::find(materials.begin(), materials.end(), mSelected) != materials.end())
         show(problems);
 }
 
@@ -105,11 +109,19 @@ bool MaterialSelection::show(Problems& problems)
         return false;
     }
     for (Ogre::SubEntity* part : mParts)
-        part->setMaterial(material ? material : Ogre::MaterialManager::getSingleton().getDefaultMaterial());
+    {
+        // None selected: the parts show what a start with none selected shows, their mesh's own.
+        if (selected.empty())
+            part->setMaterialName(part->getSubMesh()->getMaterialName(),
+                                  Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+        else
+            part->setMaterial(material ? material
+                                       : Ogre::MaterialManager::getSingleton().getDefaultMaterial());
+    }
 
     // Asked once the parts show it: the technique that the engine uses is known once it is loaded.
     std::vector<Problem> found;
-    if (!material)
+    if (!material && !selected.empty())
         found.push_back({utils::MatReader::Source(mFile), 0, hints::unknownMaterial(selected)});
     else if (!mParts.empty() && !fromBrokenScript(material, problems) &&
              hints::leftDarkIn(*mParts.front()->getParent()->_getManager(), material))

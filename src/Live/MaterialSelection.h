@@ -30,7 +30,8 @@ public:
     // Reads the file again, announcing the name as at start, and shows that material on those parts.
     void reload(Problems& problems);
 
-    // A script defined `materials` anew: where the selected one is among them, those parts show it.
+    // A script defined `materials` anew, or no longer: where the selected one is among them, those parts
+    // show it, or the engine's default where it is gone, which is said.
     void defined(const std::vector<std::string>& materials, Problems& problems);
 
     const std::string& file() const { return mFile; }

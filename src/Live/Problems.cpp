@@ -78,6 +78,14 @@ bool Problems::anyIn(const std::string& file) const
                        [&](const Found& f) { return !f.problem.warning && f.problem.file == file; });
 }
 
+std::vector<Problem> Problems::known() const
+{
+    std::vector<Problem> problems;
+    for (const Found& f : mFound)
+        problems.push_back(f.problem);
+    return problems;
+}
+
 void Problems::logReloaded(const std::string& file, const std::string& what)
 {
     Ogre::LogManager::getSingleton().logMessage("Reloaded " + file + ": " + what);

@@ -43,6 +43,8 @@ public:
 
     // Whether any problem known now, a warning aside, is in `file`.
     bool anyIn(const std::string& file) const;
+    // Every problem known now, in the order found.
+    std::vector<Problem> known() const;
 
     // A reload that worked is written to the engine's log only.
     static void logReloaded(const std::string& file, const std::string& what);

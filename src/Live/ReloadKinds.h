@@ -29,6 +29,9 @@ struct ReloadContext
     Problems& problems;
     ScriptReload& scripts;
     MaterialSelection& selection;
+    // The sources saved whose programs were not built again because that would break what works now:
+    // they are tried again once a save of another source is built.
+    std::vector<std::string> heldBack;
 };
 
 // A file saved, as the watch found it.

@@ -1,5 +1,6 @@
 #include "ScriptListener.h"
 
+#include "Engine/EngineWords.h"
 #include "ImportCycles.h"
 #include "ParameterCheck.h"
 #include "ScriptDefinitions.h"
@@ -39,6 +40,23 @@ std::string notDefinedThere(const live::ScriptImport& import)
     return "imports \"" + import.what + "\" from " + import.source + ", which does not define it";
 }
 
+// A program that does not build is said in its own words, under its source's file and line, as it is
+// checked: what the engine says of it while a script that runs it is read follows from that.
+bool followsFromAProgram(const Problem& problem)
+{
+    return problem.what.find(engine::UNSET_PARAMETERS) != std::string::npos ||
+           (problem.what.rfind(engine::PROGRAM_PREFIX, 0) == 0 &&
+            problem.what.find(engine::NOT_SUPPORTED) != std::string::npos);
+}
+
+// "Parameter called strength does not exist.", as the engine says a named constant that is not there.
+bool isMissingConstant(Ogre::uint32 code, const std::string& message)
+{
+    return code == ScriptCompiler::CE_INVALIDPARAMETERS &&
+           message.rfind(engine::MISSING_CONSTANT_PREFIX, 0) == 0 &&
+           message.find(engine::MISSING_CONSTANT_SUFFIX) != std::string::npos;
+}
+
 std::string quoted(const std::string& kind, const std::string& name)
 {
     return kind + " \"" + name + "\"";
@@ -74,10 +92,13 @@ void ScriptListener::addUnresolved(const Problem& problem)
     add(problem);
 }
 
+// What follows from a program neither is the script's problem nor keeps its new text from being used: the
+// script is read again once the program builds, and then gives it its parameters.
 void ScriptListener::add(const Problem& problem, bool fails)
 {
+    if (followsFromAProgram(problem))
+        return;
     mRead.problems.push_back(problem);
-    mRead.problems.back().warning = !fails;
     mRead.failed = mRead.failed || fails;
 }
 
@@ -156,8 +177,9 @@ bool ScriptListener::postConversion(Ogre::ScriptCompiler* compiler, const Ogre::
     dropWhatTheEngineDoesNotSurvive(*nodes);
     for (const Ogre::AbstractNodePtr& node : *nodes)
     {
+        // An abstract material names what those that inherit it set ($diffuse): they are checked.
         const Ogre::ObjectAbstractNode* object = asObject(*node);
-        if (object && object->cls == "material")
+        if (object && object->cls == "material" && !object->abstract)
             noteNames(*object, object->name);
     }
     return true;
@@ -271,8 +293,11 @@ void ScriptListener::handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 co
         addUnresolved({where, line, what});
     else if (code != ScriptCompiler::CE_REFERENCETOANONEXISTINGOBJECT ||
              !saidAsReference(where, line, message))
-        // A word that the engine still takes, though it may not one day, leaves the script to read as before.
-        add({where, line, what}, code != ScriptCompiler::CE_DEPRECATEDSYMBOL);
+        // A word that the engine still takes, though it may not one day, leaves the script to read as
+        // before. A parameter that the program does not have (its shader is being changed) is left out,
+        // as a fresh start leaves it: the script is read again when the program is built again.
+        add({where, line, what, code == ScriptCompiler::CE_DEPRECATEDSYMBOL},
+            code != ScriptCompiler::CE_DEPRECATEDSYMBOL && !isMissingConstant(code, message));
 }
 
 // A name that the compiler finds nowhere, said for what it is: an import refused for its cycle (said
@@ -284,6 +309,7 @@ bool ScriptListener::saidAsReference(const std::string& where, int line, const s
     const auto ref = mProgramRefs.find({where, line});
     if (ref == mProgramRefs.end() || ref->second.second != name)
         return false;
+    mRead.missingPrograms.push_back(name);
     add({where, line,
          quoted("material", ref->second.first) + " runs the program \"" + name +
              "\", which no script defines"});

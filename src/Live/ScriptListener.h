@@ -26,6 +26,8 @@ struct ScriptRead
     std::vector<std::string> shared;
     // The textures that it names where no resource location has them.
     std::vector<std::string> missingTextures;
+    // The programs that its materials run where no script defined them when it was read.
+    std::vector<std::string> missingPrograms;
 };
 
 // Listens to the script compiler while a script is read: says its errors in the compiler's words, under

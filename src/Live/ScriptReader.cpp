@@ -1,6 +1,7 @@
 #include "ScriptReader.h"
 
 #include "Engine/EngineWords.h"
+#include "ImportCycles.h"
 #include "ProgramTrial.h"
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
@@ -24,15 +25,6 @@ Problem problemOf(const std::string& line, const std::string& file)
     if (const std::optional<engine::LexerError> lexer = engine::lexerError(line))
         return {lexer->file, lexer->line, lexer->what};
     return {file, 0, line};
-}
-
-// A program that does not build is said in its own words, under its source's file and line, as it is
-// checked: what the engine says of it while a script that runs it is read follows from that.
-bool followsFromAProgram(const Problem& problem)
-{
-    return problem.what.find(engine::UNSET_PARAMETERS) != std::string::npos ||
-           (problem.what.rfind(engine::PROGRAM_PREFIX, 0) == 0 &&
-            problem.what.find(engine::NOT_SUPPORTED) != std::string::npos);
 }
 
 bool listed(const std::vector<std::string>& names, const std::string& name)
@@ -108,12 +100,20 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
     {
         const std::string prefix = engine::WARNING_PREFIX;
         const bool warning = line.compare(0, prefix.size(), prefix) == 0;
-        mListener.add(problemOf(warning ? line.substr(prefix.size()) : line, script.name), !warning);
+        Problem problem = problemOf(warning ? line.substr(prefix.size()) : line, script.name);
+        problem.warning = warning;
+        mListener.add(problem, !warning);
     }
     ScriptRead read = mListener.end();
-    read.problems.erase(std::remove_if(read.problems.begin(), read.problems.end(), followsFromAProgram),
-                        read.problems.end());
     mMissing[script] = read.missingTextures;
+    mWaiting[script] = read.missingPrograms;
+    // A read that failed may have stopped before the engine took in what the text imports.
+    std::vector<std::string>& imports = mLastImports[script] = read.imports;
+    for (const ScriptImport& import : importsIn(scriptText(script.name, script.group)))
+    {
+        if (!listed(imports, import.source))
+            imports.push_back(import.source);
+    }
     return read;
 }
 
@@ -131,7 +131,13 @@ void ScriptReader::use(const ScriptFile& script, ScriptRead read)
 
 std::vector<ScriptFile> ScriptReader::importersOf(const std::string& file) const
 {
-    return usedListing(&ScriptRead::imports, file);
+    std::vector<ScriptFile> scripts = usedListing(&ScriptRead::imports, file);
+    for (const auto& [script, imports] : mLastImports)
+    {
+        if (listed(imports, file))
+            addOnce(scripts, script);
+    }
+    return scripts;
 }
 
 std::vector<ScriptFile> ScriptReader::missing(const std::string& texture) const
@@ -153,6 +159,20 @@ std::vector<ScriptFile> ScriptReader::usedListing(std::vector<std::string> Scrip
     {
         if (listed(used.second.*list, name))
             scripts.push_back(used.first);
+    }
+    return scripts;
+}
+
+std::vector<ScriptFile> ScriptReader::waitingForPrograms() const
+{
+    std::vector<ScriptFile> scripts;
+    for (const auto& [script, programs] : mWaiting)
+    {
+        const bool definedNow = std::any_of(programs.begin(), programs.end(),
+                                            [&](const std::string& program)
+                                            { return !programDefinedBy(program, script.group).empty(); });
+        if (definedNow)
+            scripts.push_back(script);
     }
     return scripts;
 }

@@ -39,11 +39,17 @@ public:
     // The read of the script that the engine uses from now on.
     void use(const ScriptFile& script, ScriptRead read);
 
-    // The scripts that took in `file` when they were read, directly or through other imports.
+    // The scripts that took in `file` when they were read, directly or through other imports: in the read
+    // in use, or in the last read where it failed (a script saved while what it imports was broken).
     std::vector<ScriptFile> importersOf(const std::string& file) const;
     // The scripts whose last read named `texture` where no location held it, whether that read is used
     // or, failing for it, left the script's definitions as they were.
     std::vector<ScriptFile> missing(const std::string& texture) const;
+
+    // The scripts whose materials ran a program that no script defined when they were last read, used
+    // or not, and that one defines now: at start, a script read before the script that defines its
+    // programs; while running, a script saved while the script of its programs was broken or empty.
+    std::vector<ScriptFile> waitingForPrograms() const;
 
     // What the reads at start found, by cause, once: live editing says it and keeps it.
     std::vector<std::pair<std::string, std::vector<Problem>>> takeStartProblems();
@@ -63,6 +69,10 @@ private:
     ScriptListener mListener;
     std::map<ScriptFile, ScriptRead> mUsed;
     std::map<ScriptFile, std::vector<std::string>> mMissing;
+    // What the last read of each script, used or not, imported, and the programs that it found no
+    // script defining.
+    std::map<ScriptFile, std::vector<std::string>> mLastImports;
+    std::map<ScriptFile, std::vector<std::string>> mWaiting;
     std::vector<std::pair<std::string, std::vector<Problem>>> mStartProblems;
 };
 } // namespace live

@@ -47,25 +47,6 @@ void rebindPrograms(const std::vector<std::string>& programs)
     }
 }
 
-// Entities hold the material object they were given; a material defined again is a new one.
-void rebindEntities(Ogre::SceneManager& scene, const std::vector<std::string>& materials,
-                    const std::string& group)
-{
-    Ogre::MaterialManager& manager = Ogre::MaterialManager::getSingleton();
-    for (const auto& object : scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))
-    {
-        auto* entity = static_cast<Ogre::Entity*>(object.second);
-        for (Ogre::SubEntity* part : entity->getSubEntities())
-        {
-            const Ogre::MaterialPtr& shown = part->getMaterial();
-            if (!shown || !named(materials, shown->getName()) || shown->getGroup() != group)
-                continue;
-            Ogre::MaterialPtr now = manager.getByName(shown->getName(), group);
-            part->setMaterial(now ? now : manager.getDefaultMaterial());
-        }
-    }
-}
-
 // The materials that the entities show by the names of `materials`, as the store holds them now, loaded:
 // the engine would load them as the entities are given them, or in the next frame.
 void loadShown(Ogre::SceneManager& scene, const std::vector<std::string>& materials, const std::string& group)
@@ -84,14 +65,6 @@ void loadShown(Ogre::SceneManager& scene, const std::vector<std::string>& materi
     }
 }
 
-// What holds the definitions taken aside is given those of the same names that the stores hold now.
-void bindAgain(const ScriptDefinitions& aside, Ogre::SceneManager& scene, const std::string& group)
-{
-    loadShown(scene, aside.materialNames(), group);
-    rebindPrograms(aside.programNames());
-    rebindEntities(scene, aside.materialNames(), group);
-}
-
 void addNew(std::vector<ScriptFile>& scripts, const std::vector<ScriptFile>& more, const ScriptFile& except)
 {
     for (const ScriptFile& script : more)
@@ -101,6 +74,44 @@ void addNew(std::vector<ScriptFile>& scripts, const std::vector<ScriptFile>& mor
     }
 }
 } // namespace
+
+// Entities hold the material object they were given; a material defined again is a new one.
+void ScriptReload::rebindEntities(Ogre::SceneManager& scene, const std::vector<std::string>& materials,
+                                  const std::string& group)
+{
+    Ogre::MaterialManager& manager = Ogre::MaterialManager::getSingleton();
+    const Ogre::MaterialPtr& fallback = manager.getDefaultMaterial();
+    for (auto fallen = mFallen.begin(); fallen != mFallen.end();)
+    {
+        Ogre::MaterialPtr now = manager.getByName(fallen->material, fallen->group);
+        const bool back = now && fallen->group == group && fallen->part->getMaterial() == fallback;
+        if (back)
+            fallen->part->setMaterial(now);
+        fallen = back || fallen->part->getMaterial() != fallback ? mFallen.erase(fallen) : std::next(fallen);
+    }
+    for (const auto& object : scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))
+    {
+        auto* entity = static_cast<Ogre::Entity*>(object.second);
+        for (Ogre::SubEntity* part : entity->getSubEntities())
+        {
+            const Ogre::MaterialPtr shown = part->getMaterial();
+            if (!shown || !named(materials, shown->getName()) || shown->getGroup() != group)
+                continue;
+            Ogre::MaterialPtr now = manager.getByName(shown->getName(), group);
+            part->setMaterial(now ? now : fallback);
+            if (!now)
+                mFallen.push_back({part, shown->getName(), group});
+        }
+    }
+}
+
+void ScriptReload::bindAgain(const ScriptDefinitions& aside, Ogre::SceneManager& scene,
+                             const std::string& group)
+{
+    loadShown(scene, aside.materialNames(), group);
+    rebindPrograms(aside.programNames());
+    rebindEntities(scene, aside.materialNames(), group);
+}
 
 ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneManager& scene)
 {
@@ -118,12 +129,14 @@ ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneM
     mReader.use(script, std::move(read));
     result.programs = programsDefinedBy(script.name, script.group);
     result.materials = materialsDefinedBy(script.name, script.group);
+    result.programsBefore = aside.programNames();
 
     std::vector<std::string> programs = aside.programNames();
     programs.insert(programs.end(), result.programs.begin(), result.programs.end());
     addNew(result.dependents, mReader.importersOf(script.name), script);
     addNew(result.dependents, scriptsRunning(programs), script);
     addNew(result.dependents, scriptsUsing(aside.samplers(), aside.sharedNames()), script);
+    addNew(result.dependents, mReader.waitingForPrograms(), script);
 
     // What the engine throws as it loads the new definitions (a source that its location no longer holds)
     // would end the program in the next frame: the reload is undone instead, and said.

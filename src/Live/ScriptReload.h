@@ -9,10 +9,13 @@
 namespace Ogre
 {
 class SceneManager;
-}
+class SubEntity;
+} // namespace Ogre
 
 namespace live
 {
+class ScriptDefinitions;
+
 // Defines the materials, programs, samplers and shared parameter sets of one script again from its text
 // on disk, in the script's resource group. The old definitions are taken aside, so the new text is read
 // as at start. Where the new text fails in any way, every definition of the script stays as it was;
@@ -32,6 +35,8 @@ public:
         // What the script defines now, where it is used.
         std::vector<std::string> programs;
         std::vector<std::string> materials;
+        // The programs that it defined before, where it is used.
+        std::vector<std::string> programsBefore;
         // The scripts to read again for what changed: those that import it, whose materials run its
         // programs (old or new) or hold its samplers or shared parameters.
         std::vector<ScriptFile> dependents;
@@ -43,6 +48,20 @@ public:
     std::vector<ScriptFile> missing(const std::string& texture) const { return mReader.missing(texture); }
 
 private:
+    // Parts of the scene's entities that show the engine's default because a read took their material
+    // away, with the material's name and group: a later read that defines it again gives it back.
+    struct Fallen
+    {
+        Ogre::SubEntity* part;
+        std::string material;
+        std::string group;
+    };
+    // What holds the definitions taken aside is given those of the same names that the stores hold now.
+    void bindAgain(const ScriptDefinitions& aside, Ogre::SceneManager& scene, const std::string& group);
+    void rebindEntities(Ogre::SceneManager& scene, const std::vector<std::string>& materials,
+                        const std::string& group);
+
     ScriptReader& mReader;
+    std::vector<Fallen> mFallen;
 };
 } // namespace live

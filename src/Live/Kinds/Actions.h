@@ -24,10 +24,12 @@ void reloadScripts(const SavedFile& file, ReloadContext& context);
 // Reads the scripts again, and after each one that reads the scripts that depend on what it defines:
 // those that import it, or whose materials run its programs or hold its samplers. Each is read once.
 // A program that compiles again gives its scripts' materials their parameters back through this.
-void reloadScriptSet(const std::vector<ScriptFile>& scripts, ReloadContext& context);
+// Returns the scripts read.
+std::vector<ScriptFile> reloadScriptSet(const std::vector<ScriptFile>& scripts, ReloadContext& context);
 
 // Compiles aside the programs built from the file or from a source that includes it, and when nothing
-// that works now would fail, builds them again from their scripts.
+// that works now would fail, builds them again from their scripts; otherwise the file is held back
+// (ReloadContext::heldBack) until a later save of a source is built.
 void reloadSources(const SavedFile& file, ReloadContext& context);
 
 // Loads again the textures read from the file.

@@ -24,11 +24,17 @@ std::vector<ScriptFile> reloadOneScript(const ScriptFile& script, ReloadContext&
     Problems::logReloaded(script.name, "defined again in group " + script.group);
     context.selection.defined(result.materials, context.problems);
     reportPrograms(result.programs, context);
+    // A program that the script no longer defines has nothing left to say.
+    for (const std::string& program : result.programsBefore)
+    {
+        if (std::find(result.programs.begin(), result.programs.end(), program) == result.programs.end())
+            context.problems.report("program " + program, {});
+    }
     return result.dependents;
 }
 } // namespace
 
-void reloadScriptSet(const std::vector<ScriptFile>& scripts, ReloadContext& context)
+std::vector<ScriptFile> reloadScriptSet(const std::vector<ScriptFile>& scripts, ReloadContext& context)
 {
     std::vector<ScriptFile> toRead(scripts.rbegin(), scripts.rend());
     std::vector<ScriptFile> read;
@@ -42,6 +48,7 @@ void reloadScriptSet(const std::vector<ScriptFile>& scripts, ReloadContext& cont
         const std::vector<ScriptFile> dependents = reloadOneScript(script, context);
         toRead.insert(toRead.end(), dependents.rbegin(), dependents.rend());
     }
+    return read;
 }
 
 void reloadScripts(const SavedFile& file, ReloadContext& context)

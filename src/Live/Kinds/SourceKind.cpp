@@ -1,7 +1,12 @@
 #include "Actions.h"
 
 #include "Live/Dependents.h"
+#include "Live/Problems.h"
 #include "Live/ProgramCheck.h"
+
+#include <OgreHighLevelGpuProgramManager.h>
+
+#include <algorithm>
 
 namespace live
 {
@@ -13,6 +18,27 @@ void buildAgainFromScripts(const std::vector<Ogre::GpuProgramPtr>& programs, Rel
 {
     reloadScriptSet(scriptsDefining(programs), context);
 }
+
+// A program that no frame has built (no material drawn runs it) was looked at only by the reads of its
+// scripts, which said what they found amiss with it then: a parameter that its source lacked, say.
+void readAgainWhatNamedUnbuilt(const std::string& file, ReloadContext& context)
+{
+    std::vector<Ogre::GpuProgramPtr> unbuilt;
+    auto all = Ogre::HighLevelGpuProgramManager::getSingleton().getResourceIterator();
+    while (all.hasMoreElements())
+    {
+        auto program = Ogre::static_pointer_cast<Ogre::GpuProgram>(all.getNext());
+        if (program->getSourceFile() == file)
+            unbuilt.push_back(program);
+    }
+    std::vector<ScriptFile> amiss;
+    for (const ScriptFile& script : scriptsBuilding(unbuilt))
+    {
+        if (context.problems.anyIn(script.name))
+            amiss.push_back(script);
+    }
+    reloadScriptSet(amiss, context);
+}
 } // namespace
 
 // The programs are compiled aside from the files first, with every program that reading their scripts
@@ -22,9 +48,21 @@ void reloadSources(const SavedFile& file, ReloadContext& context)
 {
     const std::vector<Ogre::GpuProgramPtr> programs = programsFrom(file.name);
     if (programs.empty())
-        return;
+        return readAgainWhatNamedUnbuilt(file.name, context);
     const std::vector<Ogre::GpuProgramPtr> rebuilt = programsBuiltBy(scriptsBuilding(programs));
-    if (!checkPrograms(rebuilt, CheckFrom::Files, context.problems, context.log).breaksWhatWorks)
-        buildAgainFromScripts(programs, context);
+    std::vector<std::string>& held = context.heldBack;
+    if (checkPrograms(rebuilt, CheckFrom::Files, context.problems, context.log).breaksWhatWorks)
+    {
+        if (std::find(held.begin(), held.end(), file.name) == held.end())
+            held.push_back(file.name);
+        return;
+    }
+    held.erase(std::remove(held.begin(), held.end(), file.name), held.end());
+    buildAgainFromScripts(programs, context);
+    // What this save mended may be what kept an earlier save from being built.
+    std::vector<std::string> retried;
+    retried.swap(held);
+    for (const std::string& source : retried)
+        reloadSources({source, false, file.groups}, context);
 }
 } // namespace live

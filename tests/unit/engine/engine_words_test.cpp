@@ -173,6 +173,24 @@ TEST_F(EngineLines, AParameterOfAProgramWithoutNamedConstantsIsSaidUnset)
     }
 }
 
+// The engine's words for a parameter that a script gives and its program has no constant of.
+TEST_F(EngineLines, AParameterThatTheProgramHasNoConstantOfIsSaidNotToExist)
+{
+    Ogre::GpuProgramParameters parameters;
+    parameters._setNamedConstants(std::make_shared<Ogre::GpuNamedConstants>());
+    try
+    {
+        parameters.setNamedConstant("tint", 1.0f);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const Ogre::Exception& e)
+    {
+        const std::string what = e.getDescription();
+        EXPECT_EQ(what.find(engine::MISSING_CONSTANT_PREFIX + std::string("tint")), 0u) << what;
+        EXPECT_NE(what.find(engine::MISSING_CONSTANT_SUFFIX), std::string::npos) << what;
+    }
+}
+
 TEST_F(EngineLines, TheLexersErrorNamesTheFileAndLine)
 {
     // One block left open: the lexer names its line; with two, it names the file only.

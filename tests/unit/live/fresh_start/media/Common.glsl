@@ -1,0 +1,2 @@
+#include "Deeper.glsl"
+varying vec3 normal;
