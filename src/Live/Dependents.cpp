@@ -1,6 +1,7 @@
 #include "Dependents.h"
 
 #include "Includes.h"
+#include "ProgramLinks.h"
 
 #include <OgreGpuProgramManager.h>
 #include <OgreHighLevelGpuProgramManager.h>
@@ -133,7 +134,7 @@ std::vector<ScriptFile> scriptsBuilding(const std::vector<Ogre::GpuProgramPtr>& 
 
 std::vector<ScriptFile> scriptsRunning(const std::vector<std::string>& programs)
 {
-    std::vector<ScriptFile> scripts;
+    std::vector<ScriptFile> scripts = scriptsDefining(programsLinking(programs));
     for (const Ogre::MaterialPtr& material : materialsRunning(programs))
         addOnce(scripts, {material->getOrigin(), material->getGroup()});
     return scripts;
@@ -183,10 +184,9 @@ std::vector<Ogre::MaterialPtr> materialsRunning(const std::vector<std::string>& 
         {
             for (const Ogre::Pass* pass : technique->getPasses())
             {
-                for (int type = 0; type < Ogre::GPT_COUNT; ++type)
+                for (const std::string& name : namesLinkedBy(*pass))
                 {
-                    const std::string& name = pass->getGpuProgramName(Ogre::GpuProgramType(type));
-                    if (!name.empty() && std::find(programs.begin(), programs.end(), name) != programs.end())
+                    if (std::find(programs.begin(), programs.end(), name) != programs.end())
                         return true;
                 }
             }

@@ -34,8 +34,9 @@ std::vector<ScriptFile> scriptsDefining(const std::vector<Ogre::GpuProgramPtr>& 
 // at any remove: what reading the first again reads again.
 std::vector<ScriptFile> scriptsBuilding(const std::vector<Ogre::GpuProgramPtr>& programs);
 
-// The scripts whose materials run one of `programs` (by name): they copied the programs' default
-// parameters when they were read.
+// The scripts whose materials run one of `programs` (by name, through unified programs and attachments):
+// they copied the programs' default parameters when they were read; and those that define a program
+// taking one of them into its own (ProgramLinks).
 std::vector<ScriptFile> scriptsRunning(const std::vector<std::string>& programs);
 
 // The programs built so far that `scripts` define.
@@ -47,7 +48,8 @@ std::vector<std::string> programsDefinedBy(const std::string& script, const std:
 // The textures read from `file`, loaded or not (one that failed to load is tried again).
 std::vector<Ogre::TexturePtr> texturesFrom(const std::string& file);
 
-// The materials with a pass that runs one of `programs` (by name: a redefined program is a new object).
+// The materials with a pass that runs one of `programs` (by name: a redefined program is a new object),
+// themselves, as the delegate of a unified program or attached to another.
 std::vector<Ogre::MaterialPtr> materialsRunning(const std::vector<std::string>& programs);
 // Texture units that gave up on `file` (it failed to load once) try it again.
 void retryUnitsShowing(const std::string& file);

@@ -28,24 +28,6 @@ std::string trimmed(const std::string& text)
     return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
 }
 
-// The first line of `script` that begins with `words`; 0 where none does.
-int lineStarting(const std::string& script, const std::string& group, const std::vector<std::string>& words)
-{
-    std::istringstream lines(scriptText(script, group));
-    int number = 1;
-    for (std::string line; std::getline(lines, line); ++number)
-    {
-        std::istringstream in(line);
-        std::string word;
-        bool same = true;
-        for (const std::string& wanted : words)
-            same = same && (in >> word) && word == wanted;
-        if (same)
-            return number;
-    }
-    return 0;
-}
-
 // A source that cannot be found is said where the program's script names it.
 void placeUnderScript(std::vector<Problem>& problems, const Ogre::GpuProgram& program)
 {
@@ -119,6 +101,23 @@ Trial compiled(const Ogre::GpuProgram& program, const SplicedSource& source, Eng
     return trial;
 }
 } // namespace
+
+int lineStarting(const std::string& script, const std::string& group, const std::vector<std::string>& words)
+{
+    std::istringstream lines(scriptText(script, group));
+    int number = 1;
+    for (std::string line; std::getline(lines, line); ++number)
+    {
+        std::istringstream in(line);
+        std::string word;
+        bool same = true;
+        for (const std::string& wanted : words)
+            same = same && (in >> word) && word == wanted;
+        if (same)
+            return number;
+    }
+    return 0;
+}
 
 bool canTry(const Ogre::GpuProgram& program)
 {
