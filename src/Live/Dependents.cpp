@@ -23,8 +23,8 @@ bool endsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
+} // namespace
 
-// Whether `source`, or a file that it includes, directly or not, is `file`.
 bool pullsIn(const std::string& source, const std::string& group, const std::string& file)
 {
     std::set<std::string> seen{source};
@@ -54,6 +54,8 @@ template <class Manager, class Visit> void eachResource(Manager& manager, Visit 
         visit(resources.getNext());
 }
 
+namespace
+{
 // Programs in a language that the render system compiles (GLSL) belong to a manager of their own.
 template <class Visit> void eachProgram(Visit visit)
 {

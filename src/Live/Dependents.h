@@ -17,6 +17,9 @@ namespace live
 // Reads a file as the engine does for a resource of `group`.
 ReadFile sourceReader(const std::string& group);
 
+// Whether `source`, or a file that it includes, directly or not, is `file`.
+bool pullsIn(const std::string& source, const std::string& group, const std::string& file);
+
 // A material script or a program script: the engine defines materials and programs from it.
 bool isScript(const std::string& file);
 

@@ -36,7 +36,8 @@ class Check
 public:
     Check(CheckFrom from, Problems& problems, EngineLog* log) : mFrom(from), mProblems(problems), mLog(log) {}
 
-    void compile(const Ogre::GpuProgramPtr& program)
+    // `worksAsBuilt`: whether the program works as the engine built it.
+    void compile(const Ogre::GpuProgramPtr& program, bool worksAsBuilt)
     {
         const std::string& name = program->getName();
         const std::string cause = "program " + name;
@@ -47,7 +48,7 @@ public:
             return compiles(name, trial.compiled, cause);
         mProblems.report(cause, trial.problems);
         mFailed.insert(name);
-        mChecked.breaksWhatWorks = mChecked.breaksWhatWorks || worksNow(*program);
+        mChecked.breaksWhatWorks = mChecked.breaksWhatWorks || worksAsBuilt;
     }
 
     // Each pass's link once, and only those with a program checked here. A link with a program that does
@@ -64,6 +65,7 @@ public:
                          [&](const Ogre::GpuProgramPtr& program) { return checkedHere(*program); }) ||
             !mLinked.insert(cause).second)
             return;
+        compileAttached(programs);
         std::vector<LinkedText> texts;
         for (const Ogre::GpuProgramPtr& program : programs)
         {
@@ -90,6 +92,20 @@ private:
         mProblems.report(cause, {});
         mTexts[name] = text;
         mChecked.compiled.push_back(name);
+    }
+
+    // An attached program is compiled into the programs that attach it, and is not loaded itself: it is
+    // compiled aside here, and works as built where they do.
+    void compileAttached(const std::vector<Ogre::GpuProgramPtr>& programs)
+    {
+        const bool attachersWork = std::all_of(programs.begin(), programs.end(),
+                                               [](const Ogre::GpuProgramPtr& program)
+                                               { return !program->isLoaded() || worksNow(*program); });
+        for (const Ogre::GpuProgramPtr& program : programs)
+        {
+            if (!program->isLoaded() && !checkedHere(*program) && canTry(*program))
+                compile(program, attachersWork);
+        }
     }
 
     bool checkedHere(const Ogre::GpuProgram& program) const
@@ -129,7 +145,7 @@ Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFro
             problems.report("program " + program->getName(), delegateProblems(program));
         if (!canTry(*program))
             continue;
-        check.compile(program);
+        check.compile(program, worksNow(*program));
         names.push_back(program->getName());
     }
     for (const Ogre::MaterialPtr& material : materialsRunning(names))

@@ -1,5 +1,6 @@
 #include "ProgramLinks.h"
 
+#include "Dependents.h"
 #include "ProgramTrial.h"
 
 #include <OgreGpuProgramManager.h>
@@ -183,6 +184,19 @@ std::vector<Ogre::GpuProgramPtr> programsLinking(const std::vector<std::string>&
             });
     }
     return linking;
+}
+
+std::vector<Ogre::GpuProgramPtr> programsAttaching(const std::string& file)
+{
+    std::vector<std::string> fromFile;
+    eachHighLevelProgram(
+        [&](const Ogre::GpuProgramPtr& program)
+        {
+            const std::string& source = program->getSourceFile();
+            if (!source.empty() && pullsIn(source, program->getGroup(), file))
+                fromFile.push_back(program->getName());
+        });
+    return programsLinking(fromFile);
 }
 
 std::vector<Ogre::GpuProgramPtr> unifiedPrograms()

@@ -44,6 +44,10 @@ std::vector<std::string> namesLinkedBy(const Ogre::Pass& pass);
 // the programs that attach one, at any remove.
 std::vector<Ogre::GpuProgramPtr> programsLinking(const std::vector<std::string>& programs);
 
+// The programs that attach, at any remove, a program whose source is `file` or includes it. An attached
+// program is compiled by the program that attaches it, and is not loaded itself.
+std::vector<Ogre::GpuProgramPtr> programsAttaching(const std::string& file);
+
 // Every unified program that the scripts define.
 std::vector<Ogre::GpuProgramPtr> unifiedPrograms();
 

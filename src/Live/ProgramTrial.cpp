@@ -18,8 +18,10 @@ namespace
 {
 // The copy compiled aside is a program of its own, beside the original.
 const char* const ASIDE_SUFFIX = " (compiled aside)";
-// The program's settings that change what it compiles to; the others describe how it is used.
-const char* const COMPILE_SETTINGS[] = {"preprocessor_defines", "attach", "column_major_matrices"};
+// The program's settings that change what it compiles to; the others describe how it is used. The
+// programs that it attaches are not among them: the copy would build them again from their files, as they
+// are now, under the program that runs them; the link aside takes their texts in.
+const char* const COMPILE_SETTINGS[] = {"preprocessor_defines", "column_major_matrices"};
 
 std::string trimmed(const std::string& text)
 {

@@ -2,6 +2,9 @@
 
 #include "Live/Dependents.h"
 #include "Live/ProgramCheck.h"
+#include "Live/ProgramLinks.h"
+
+#include <algorithm>
 
 namespace live
 {
@@ -20,7 +23,12 @@ void buildAgainFromScripts(const std::vector<Ogre::GpuProgramPtr>& programs, Rel
 // last picture that worked.
 void reloadSources(const SavedFile& file, ReloadContext& context)
 {
-    const std::vector<Ogre::GpuProgramPtr> programs = programsFrom(file.name);
+    std::vector<Ogre::GpuProgramPtr> programs = programsFrom(file.name);
+    for (const Ogre::GpuProgramPtr& attaching : programsAttaching(file.name))
+    {
+        if (std::find(programs.begin(), programs.end(), attaching) == programs.end())
+            programs.push_back(attaching);
+    }
     if (programs.empty())
         return;
     const std::vector<Ogre::GpuProgramPtr> rebuilt = programsBuiltBy(scriptsBuilding(programs));

@@ -60,9 +60,8 @@ const Fault FAULTS[] = {
      "Links/ShadeFP_HLSL; no script defines Links/ShadeFP_GLSL"},
     {"an attached program that no longer links",
      "Links/Attached",
-     {{"TintLibrary.frag", "vec3 tint()", "vec4 tint()"}, {"TintLibrary.frag", "TINT;", "vec4(TINT, 1.0);"}},
-     "Plain.vert, Tinted.frag and TintLibrary.frag do not link: function `tint' is declared with a return "
-     "type `vec3' but defined with `vec4'"},
+     {{"TintLibrary.frag", "vec3 tint()", "vec3 tinted()"}},
+     "Plain.vert, Tinted.frag and TintLibrary.frag do not link: unresolved reference to function `tint'"},
     {"an attached program's include broken",
      "Links/Attached",
      {{"TintColour.glsl", "vec3(0.0, 0.0, 1.0)", "vec3(0.0, 0.0, 1.0) +"}},
@@ -198,7 +197,7 @@ TEST_F(ProgramLinks, AChangeToAnAttachedProgramOrItsIncludeShows)
     ASSERT_TRUE(startAccepted());
     const Image blue = run.settled(comparedArea(run.capture()));
     const Edit changes[] = {{"TintColour.glsl", "vec3(0.0, 0.0, 1.0)", "vec3(1.0, 0.0, 0.0)"},
-                            {"TintLibrary.frag", "return TINT;", "return TINT.bgr;"}};
+                            {"TintLibrary.frag", "return TINT;", "return TINT.brg;"}};
     for (const Edit& change : changes)
     {
         SCOPED_TRACE(change.file);
