@@ -22,6 +22,22 @@ bool worksNow(const Ogre::GpuProgram& program)
     return program.isLoaded() && !program.hasCompileError();
 }
 
+// Whether `program` is one that `pass` links in for another (attach), not its vertex or fragment program.
+bool attachedIn(const Ogre::Pass& pass, const Ogre::GpuProgramPtr& program)
+{
+    return program != compiledProgram(pass.getVertexProgram()) &&
+           program != compiledProgram(pass.getFragmentProgram());
+}
+
+// Whether the programs that a pass links work as the engine built them. An attached program is compiled
+// into the programs that attach it, and is not loaded itself: it works where they do.
+bool workTogether(const Ogre::Pass& pass, const std::vector<Ogre::GpuProgramPtr>& programs)
+{
+    return std::all_of(programs.begin(), programs.end(),
+                       [&](const Ogre::GpuProgramPtr& program)
+                       { return (attachedIn(pass, program) && !program->isLoaded()) || worksNow(*program); });
+}
+
 // "A.vert and B.frag", "A.vert, B.frag and C.frag".
 std::string sourceFiles(const std::vector<Ogre::GpuProgramPtr>& programs)
 {
@@ -65,7 +81,7 @@ public:
                          [&](const Ogre::GpuProgramPtr& program) { return checkedHere(*program); }) ||
             !mLinked.insert(cause).second)
             return;
-        compileAttached(programs);
+        compileAttached(pass, programs);
         std::vector<LinkedText> texts;
         for (const Ogre::GpuProgramPtr& program : programs)
         {
@@ -78,9 +94,7 @@ public:
         for (const std::string& error : linkErrors(texts))
             found.push_back({"", 0, sourceFiles(programs) + " do not link: " + error});
         mProblems.report(cause, found);
-        const bool workedTogether =
-            std::all_of(programs.begin(), programs.end(),
-                        [](const Ogre::GpuProgramPtr& program) { return worksNow(*program); });
+        const bool workedTogether = workTogether(pass, programs);
         mChecked.breaksWhatWorks = mChecked.breaksWhatWorks || (!found.empty() && workedTogether);
     }
 
@@ -94,16 +108,14 @@ private:
         mChecked.compiled.push_back(name);
     }
 
-    // An attached program is compiled into the programs that attach it, and is not loaded itself: it is
-    // compiled aside here, and works as built where they do.
-    void compileAttached(const std::vector<Ogre::GpuProgramPtr>& programs)
+    // An attached program that is not loaded is compiled aside here.
+    void compileAttached(const Ogre::Pass& pass, const std::vector<Ogre::GpuProgramPtr>& programs)
     {
-        const bool attachersWork = std::all_of(programs.begin(), programs.end(),
-                                               [](const Ogre::GpuProgramPtr& program)
-                                               { return !program->isLoaded() || worksNow(*program); });
+        const bool attachersWork = workTogether(pass, programs);
         for (const Ogre::GpuProgramPtr& program : programs)
         {
-            if (!program->isLoaded() && !checkedHere(*program) && canTry(*program))
+            if (attachedIn(pass, program) && !program->isLoaded() && !checkedHere(*program) &&
+                canTry(*program))
                 compile(program, attachersWork);
         }
     }
