@@ -47,6 +47,8 @@ const char* const VARYING_SAID = "do not link: vertex shader output `shade' decl
                                  "fragment shader input declared as type `vec3'";
 
 const Fault FAULTS[] = {
+
+
     {"a link error between two delegates",
      "Links/Delegated",
      {VARYING_WIDENED[0], VARYING_WIDENED[1]},
@@ -109,7 +111,7 @@ std::map<fs::path, std::string> edited(const fs::path& folder, const std::vector
 class ProgramLinks : public ProgramTest
 {
 protected:
-    ProgramLinks() : ProgramTest("Tiskavar") {}
+    ProgramLinks() : ProgramTest("Brelloq") {}
 
     fs::path media() { return run.folder().file(MEDIA); }
 
