@@ -48,7 +48,6 @@ const char* const VARYING_SAID = "do not link: vertex shader output `shade' decl
 
 const Fault FAULTS[] = {
 
-
     {"a link error between two delegates",
      "Links/Delegated",
      {VARYING_WIDENED[0], VARYING_WIDENED[1]},
@@ -227,5 +226,46 @@ TEST_F(ProgramLinks, TheCompanionSaysADelegatesLinkErrorAsADirectPairsAndFails)
         EXPECT_TRUE(contains(run.companionErr(), std::string("Plain.vert and Shade.frag ") + VARYING_SAID));
         EXPECT_FALSE(fs::exists(picture));
     }
+}
+// Dunmirel's own floor, from copies of the project's scripts and shaders.
+class ProjectPrograms : public ProgramTest
+{
+protected:
+    ProjectPrograms() : ProgramTest("Dunmirel") {}
+
+    void useProjectMedia()
+    {
+        for (const char* folder : {"scripts", "programs"})
+        {
+            const fs::path original = fs::path(PROJECT_MATERIALS_DIR) / folder;
+            run.folder().removeResourceLocations([&](const fs::path& location)
+                                                 { return location == original; });
+            fs::copy(original, run.folder().file(folder));
+            run.folder().addResourceLocation(run.folder().file(folder));
+        }
+        run.folder().write("material.txt", "Demo/LitTiles");
+    }
+};
+
+// A pass is linked aside when either of its programs is saved, though another script defines the other:
+// LitTiles.frag saved so that it no longer links with Surface.vert (Surface.program) is said, and the
+// floor keeps its last picture.
+TEST_F(ProjectPrograms, ASaveThatNoLongerLinksWithAProgramOfAnotherScriptIsSaid)
+{
+    useProjectMedia();
+    ASSERT_TRUE(startAccepted());
+    const Rect area = comparedArea(run.capture());
+    const Image before = run.settled(area);
+    const size_t said = run.err().size();
+    const fs::path shader = run.folder().file("programs") / "LitTiles.frag";
+    writeFile(shader, replaced(replaced(readFile(shader), "varying vec2 uv;", "varying vec4 uv;"),
+                               "uv * tiling", "uv.xy * tiling"));
+    EXPECT_TRUE(
+        saysOnError("Surface.vert and LitTiles.frag do not link: vertex shader output `uv' declared as "
+                    "type `vec2', but fragment shader input declared as type `vec4'\n",
+                    said));
+    EXPECT_TRUE(run.waitFrames(3));
+    EXPECT_TRUE(alike(run.capture().crop(area), before)) << "the floor's last picture is lost";
+    quit();
 }
 } // namespace
