@@ -77,6 +77,8 @@ const Fault FAULTS[] = {
 void useMedia(DemoRun& run, const std::string& material)
 {
     fs::copy(LINKS_MEDIA_DIR, run.folder().file(MEDIA));
+    if (material != "Links/Direct")
+        fs::remove(run.folder().file(MEDIA) / "Direct.material");
     run.folder().addResourceLocation(run.folder().file(MEDIA));
     run.folder().write("material.txt", material);
 }
