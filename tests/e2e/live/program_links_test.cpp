@@ -9,7 +9,6 @@
 #include "ProgramTest.h"
 #include "Wait.h"
 
-#include <cctype>
 #include <filesystem>
 #include <map>
 
@@ -24,13 +23,6 @@ const char* const MEDIA = "links-media";
 // The engine's own warning for every script that uses `attach`, said at start and as the script is read.
 const char* const ATTACH_DEPRECATED = "Links.program: line 39: deprecated symbol: attach. Use the #include "
                                       "directive instead\n";
-
-struct Edit
-{
-    const char* file;
-    const char* from;
-    const char* to;
-};
 
 // A break of the fixture's files while a material shows, and what the program says of it.
 struct Fault
@@ -48,26 +40,26 @@ const char* const VARYING_SAID = "do not link: vertex shader output `shade' decl
 
 const Fault FAULTS[] = {
 
-    {"a link error between two delegates",
+    {"LinkErrorBetweenTwoDelegates",
      "Links/Delegated",
      {VARYING_WIDENED[0], VARYING_WIDENED[1]},
      "Plain.vert and Shade.frag do not link: vertex shader output `shade' declared as type `vec4', but "
      "fragment shader input declared as type `vec3'"},
-    {"a delegate renamed in its script",
+    {"DelegateRenamedInItsScript",
      "Links/Delegated",
      {{"Links.program", "fragment_program Links/ShadeFP_GLSL glsl",
        "fragment_program Links/ShadeFP_GL glsl"}},
      "Links.program: line 24: the unified program Links/ShadeFP has no program to run: no script defines "
      "Links/ShadeFP_HLSL; no script defines Links/ShadeFP_GLSL"},
-    {"an attached program that no longer links",
+    {"AttachedProgramThatNoLongerLinks",
      "Links/Attached",
      {{"TintLibrary.frag", "vec3 tint()", "vec3 tinted()"}},
      "Plain.vert, Tinted.frag and TintLibrary.frag do not link: unresolved reference to function `tint'"},
-    {"an attached program's include broken",
+    {"AttachedProgramsIncludeBroken",
      "Links/Attached",
      {{"TintColour.glsl", "vec3(0.0, 0.0, 1.0)", "vec3(0.0, 0.0, 1.0) +"}},
      "TintLibrary.frag: line 7: syntax error, unexpected ';'"},
-    {"a GLSL version that the render system cannot run",
+    {"GlslVersionThatTheRenderSystemCannotRun",
      "Links/Delegated",
      {{"Shade.frag", "#version 120", "#version 460"}},
      "Shade.frag: line 1: GLSL 4.60 is not supported. Supported versions are: 1.10, 1.20, 1.30, 1.40, 1.50, "
@@ -184,13 +176,7 @@ TEST_P(ProgramLinksFault, KeepsTheLastPictureAndIsSaidWhereItIsBrokenUntilMended
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ProgramLinksFault, ::testing::ValuesIn(FAULTS),
-                         [](const ::testing::TestParamInfo<Fault>& info)
-                         {
-                             std::string name;
-                             for (const char c : std::string(info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
 
 // A valid change to the attached program's source, and to a file that it includes, shows: the program
 // that attaches it is linked again.

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <random>
 
 namespace
@@ -158,12 +157,11 @@ Ogre::TextureUnitState& environmentMap(Ogre::Pass& pass, Ogre::TextureUnitState:
 }
 
 const LitPass LIT_PASSES[] = {
-    {"lit, untextured", [](Ogre::Pass&) {}, true},
-    {"lit, its texture modulated by the light", [](Ogre::Pass& pass) { pass.createTextureUnitState(); },
-     true},
-    {"an environment map modulated by the light",
+    {"LitUntextured", [](Ogre::Pass&) {}, true},
+    {"LitItsTextureModulatedByTheLight", [](Ogre::Pass& pass) { pass.createTextureUnitState(); }, true},
+    {"EnvironmentMapModulatedByTheLight",
      [](Ogre::Pass& pass) { environmentMap(pass, Ogre::TextureUnitState::ENV_CURVED); }, true},
-    {"a spherical environment map added to the lit texture",
+    {"SphericalEnvironmentMapAddedToTheLitTexture",
      [](Ogre::Pass& pass)
      {
          pass.createTextureUnitState();
@@ -171,11 +169,11 @@ const LitPass LIT_PASSES[] = {
              .setColourOperationEx(Ogre::LBX_ADD, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
      },
      false},
-    {"a cubic reflection in place of the lit colour",
+    {"CubicReflectionInPlaceOfTheLitColour",
      [](Ogre::Pass& pass)
      { environmentMap(pass, Ogre::TextureUnitState::ENV_REFLECTION).setColourOperation(Ogre::LBO_REPLACE); },
      false},
-    {"a texture replaced by the lit colour after it",
+    {"TextureReplacedByTheLitColourAfterIt",
      [](Ogre::Pass& pass)
      {
          pass.createTextureUnitState()->setColourOperation(Ogre::LBO_REPLACE);
@@ -183,8 +181,8 @@ const LitPass LIT_PASSES[] = {
                                                              Ogre::LBS_CURRENT);
      },
      true},
-    {"unlit", [](Ogre::Pass& pass) { pass.setLightingEnabled(false); }, false},
-    {"glowing", [](Ogre::Pass& pass) { pass.setSelfIllumination(0.2f, 0.2f, 0.2f); }, false},
+    {"Unlit", [](Ogre::Pass& pass) { pass.setLightingEnabled(false); }, false},
+    {"Glowing", [](Ogre::Pass& pass) { pass.setSelfIllumination(0.2f, 0.2f, 0.2f); }, false},
 };
 
 class LightNeeded : public ::testing::TestWithParam<LitPass>
@@ -203,11 +201,5 @@ TEST_P(LightNeeded, IsSaidOfAPassThatShowsTheLitColourAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, LightNeeded, ::testing::ValuesIn(LIT_PASSES),
-                         [](const ::testing::TestParamInfo<LitPass>& info)
-                         {
-                             std::string name;
-                             for (const char c : std::string(info.param.what))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<LitPass>& info) { return info.param.what; });
 } // namespace light_needed

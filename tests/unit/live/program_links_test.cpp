@@ -70,16 +70,16 @@ struct Delegation
 
 const Delegation DELEGATIONS[] = {
     // Not the first, as the engine's documentation has it: of programs of one language it takes the last.
-    {"of two that run, the one that the engine picks", {"Runs", "Other"}, "Other", ""},
-    {"one that no script defines passed over", {"Missing", "Other"}, "Other", ""},
-    {"one that does not run passed over", {"Idle", "Runs"}, "Runs", ""},
-    {"one of another type passed over", {"Vertex", "Runs"}, "Runs", ""},
-    {"through a unified program", {"Inner"}, "Other", ""},
-    {"none defined: a renamed delegate",
+    {"OfTwoThatRunTheOneThatTheEnginePicks", {"Runs", "Other"}, "Other", ""},
+    {"OneThatNoScriptDefinesPassedOver", {"Missing", "Other"}, "Other", ""},
+    {"OneThatDoesNotRunPassedOver", {"Idle", "Runs"}, "Runs", ""},
+    {"OneOfAnotherTypePassedOver", {"Vertex", "Runs"}, "Runs", ""},
+    {"ThroughAUnifiedProgram", {"Inner"}, "Other", ""},
+    {"NoneDefinedARenamedDelegate",
      {"Renamed"},
      "",
      "Tested.script: line 2: the unified program Tested has no program to run: no script defines Renamed"},
-    {"none that runs",
+    {"NoneThatRuns",
      {"Missing", "Idle", "Vertex"},
      "",
      "Tested.script: line 2: the unified program Tested has no program to run: no script defines Missing; "
@@ -144,13 +144,7 @@ TEST_P(ProgramLinksTest, AUnifiedProgramCompilesTheDelegateThatTheEnginePicks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Delegations, ProgramLinksTest, ::testing::ValuesIn(DELEGATIONS),
-                         [](const ::testing::TestParamInfo<Delegation>& info)
-                         {
-                             std::string name;
-                             for (const char c : std::string(info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<Delegation>& info) { return info.param.name; });
 
 std::vector<std::string> namesOf(const std::vector<Ogre::GpuProgramPtr>& programs)
 {
