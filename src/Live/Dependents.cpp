@@ -1,6 +1,7 @@
 #include "Dependents.h"
 
 #include "Includes.h"
+#include "ProgramLinks.h"
 
 #include <OgreGpuProgramManager.h>
 #include <OgreHighLevelGpuProgramManager.h>
@@ -20,8 +21,8 @@ bool endsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
+} // namespace
 
-// Whether `source`, or a file that it includes, directly or not, is `file`.
 bool pullsIn(const std::string& source, const std::string& group, const std::string& file)
 {
     std::set<std::string> seen{source};
@@ -52,6 +53,8 @@ template <class Manager, class Visit> void eachResource(Manager& manager, Visit 
         visit(resources.getNext());
 }
 
+namespace
+{
 // Programs in a language that the render system compiles (GLSL) belong to a manager of their own.
 template <class Visit> void eachProgram(Visit visit)
 {
@@ -135,7 +138,7 @@ std::vector<ScriptFile> scriptsBuilding(const std::vector<Ogre::GpuProgramPtr>& 
 
 std::vector<ScriptFile> scriptsRunning(const std::vector<std::string>& programs)
 {
-    std::vector<ScriptFile> scripts;
+    std::vector<ScriptFile> scripts = scriptsDefining(programsLinking(programs));
     for (const Ogre::MaterialPtr& material : materialsRunning(programs))
         addOnce(scripts, {material->getOrigin(), material->getGroup()});
     return scripts;
@@ -173,10 +176,9 @@ std::vector<Ogre::MaterialPtr> materialsRunning(const std::vector<std::string>& 
         {
             for (const Ogre::Pass* pass : technique->getPasses())
             {
-                for (int type = 0; type < Ogre::GPT_COUNT; ++type)
+                for (const std::string& name : namesLinkedBy(*pass))
                 {
-                    const std::string& name = pass->getGpuProgramName(Ogre::GpuProgramType(type));
-                    if (!name.empty() && std::find(programs.begin(), programs.end(), name) != programs.end())
+                    if (std::find(programs.begin(), programs.end(), name) != programs.end())
                         return true;
                 }
             }

@@ -16,6 +16,9 @@ namespace live
 // Reads a file as the engine does for a resource of `group`.
 ReadFile sourceReader(const std::string& group);
 
+// Whether `source`, or a file that it includes, directly or not, is `file`.
+bool pullsIn(const std::string& source, const std::string& group, const std::string& file);
+
 // A material script or a program script: the engine defines materials and programs from it.
 bool isScript(const std::string& file);
 
@@ -33,8 +36,9 @@ std::vector<ScriptFile> scriptsDefining(const std::vector<Ogre::GpuProgramPtr>& 
 // at any remove: what reading the first again reads again.
 std::vector<ScriptFile> scriptsBuilding(const std::vector<Ogre::GpuProgramPtr>& programs);
 
-// The scripts whose materials run one of `programs` (by name): they copied the programs' default
-// parameters when they were read.
+// The scripts whose materials run one of `programs` (by name, through unified programs and attachments):
+// they copied the programs' default parameters when they were read; and those that define a program
+// taking one of them into its own (ProgramLinks).
 std::vector<ScriptFile> scriptsRunning(const std::vector<std::string>& programs);
 
 // The programs built so far that `scripts` define.
@@ -43,7 +47,8 @@ std::vector<Ogre::GpuProgramPtr> programsBuiltBy(const std::vector<ScriptFile>& 
 // The programs that a script defines in a group, by name.
 std::vector<std::string> programsDefinedBy(const std::string& script, const std::string& group);
 
-// The materials with a pass that runs one of `programs` (by name: a redefined program is a new object).
+// The materials with a pass that runs one of `programs` (by name: a redefined program is a new object),
+// themselves, as the delegate of a unified program or attached to another.
 std::vector<Ogre::MaterialPtr> materialsRunning(const std::vector<std::string>& programs);
 
 // Chooses the material's techniques again from what its programs can do now, and loads it if it was.

@@ -1,6 +1,7 @@
 #include "ScriptReload.h"
 
 #include "Dependents.h"
+#include "ProgramLinks.h"
 #include "ScriptDefinitions.h"
 #include "ScriptDependents.h"
 
@@ -65,6 +66,19 @@ void loadShown(Ogre::SceneManager& scene, const std::vector<std::string>& materi
     }
 }
 
+std::vector<Problem> unrunnablePrograms(const ScriptFile& script)
+{
+    std::vector<Problem> problems;
+    for (const std::string& name : programsDefinedBy(script.name, script.group))
+    {
+        const Ogre::GpuProgramPtr program =
+            Ogre::GpuProgramManager::getSingleton().getByName(name, script.group);
+        for (const Problem& problem : program ? delegateProblems(program) : std::vector<Problem>())
+            problems.push_back(problem);
+    }
+    return problems;
+}
+
 void addNew(std::vector<ScriptFile>& scripts, const std::vector<ScriptFile>& more, const ScriptFile& except)
 {
     for (const ScriptFile& script : more)
@@ -120,7 +134,10 @@ ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneM
     ScriptRead read = mReader.read(script);
     Result result;
     result.problems = read.problems;
-    if (read.failed)
+    // A unified program that has none to run breaks the script's materials as a missing program does.
+    const std::vector<Problem> unrunnable = unrunnablePrograms(script);
+    result.problems.insert(result.problems.end(), unrunnable.begin(), unrunnable.end());
+    if (read.failed || !unrunnable.empty())
     {
         aside.restore();
         return result;

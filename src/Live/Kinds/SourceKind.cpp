@@ -3,6 +3,9 @@
 #include "Live/Dependents.h"
 #include "Live/Problems.h"
 #include "Live/ProgramCheck.h"
+#include "Live/ProgramLinks.h"
+
+#include <algorithm>
 
 #include <OgreHighLevelGpuProgramManager.h>
 
@@ -46,7 +49,12 @@ void readAgainWhatNamedUnbuilt(const std::string& file, ReloadContext& context)
 // last picture that worked.
 void reloadSources(const SavedFile& file, ReloadContext& context)
 {
-    const std::vector<Ogre::GpuProgramPtr> programs = programsFrom(file.name);
+    std::vector<Ogre::GpuProgramPtr> programs = programsFrom(file.name);
+    for (const Ogre::GpuProgramPtr& attaching : programsAttaching(file.name))
+    {
+        if (std::find(programs.begin(), programs.end(), attaching) == programs.end())
+            programs.push_back(attaching);
+    }
     if (programs.empty())
         return readAgainWhatNamedUnbuilt(file.name, context);
     const std::vector<Ogre::GpuProgramPtr> rebuilt = programsBuiltBy(scriptsBuilding(programs));
