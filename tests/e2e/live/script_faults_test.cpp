@@ -139,7 +139,7 @@ const Fault FAULTS[] = {
      WhileBroken::SaidKeepingThePicture, "ScriptsTint.frag: line 8: syntax error",
      [](RunFolder& folder)
      {
-         writeFile(media(folder) / "Palette.material", readFile(media(folder) / "Palette.material") + ADDED);
+         writeFile(media(folder) / "Shades.material", readFile(media(folder) / "Shades.material") + ADDED);
          folder.write("material.txt", "Scripts/Added");
      },
      YELLOW,
