@@ -22,25 +22,33 @@ const int CHANNEL = 8;
 const long DIFFERING = 50;
 
 const char* const MEDIA = "scripts-media";
+
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
 const Rgb WHITE{255, 255, 255};
 
-fs::path media(const RunFolder& folder)
+fs::path mediaOf(const RunFolder& folder)
 {
     return folder.file(MEDIA);
 }
 
 void edit(const RunFolder& folder, const std::string& script, const std::string& from, const std::string& to)
 {
-    const fs::path file = media(folder) / script;
+    const fs::path file = mediaOf(folder) / script;
     writeFile(file, replaced(readFile(file), from, to));
 }
 
 // The scripts' fixture, its texture all white so that a tint shows as it is, with Scripts/Green selected.
 void useScripts(RunFolder& folder)
 {
-    fs::copy(SCRIPTS_MEDIA_DIR, media(folder));
-    savePng(Image(16, 16, WHITE), (media(folder) / "scripts_checker.png").string());
-    folder.addResourceLocation(media(folder));
+    fs::copy(SCRIPTS_MEDIA_DIR, mediaOf(folder));
+    savePng(Image(16, 16, WHITE), (mediaOf(folder) / "scripts_checker.png").string());
+    folder.addResourceLocation(mediaOf(folder));
     folder.write("material.txt", "Scripts/Green");
 }
 
@@ -139,7 +147,8 @@ const Fault FAULTS[] = {
      WhileBroken::SaidKeepingThePicture, "ScriptsTint.frag: line 8: syntax error",
      [](RunFolder& folder)
      {
-         writeFile(media(folder) / "Shades.material", readFile(media(folder) / "Shades.material") + ADDED);
+         writeFile(mediaOf(folder) / "Shades.material",
+                   readFile(mediaOf(folder) / "Shades.material") + ADDED);
          folder.write("material.txt", "Scripts/Added");
      },
      YELLOW,
@@ -148,12 +157,12 @@ const Fault FAULTS[] = {
     {"AnImportCycleMendedInTheOtherFileClearsItsMessage",
      [](RunFolder& folder)
      {
-         writeFile(media(folder) / "Ring.material", RING);
-         writeFile(media(folder) / "Round.material", ROUND);
+         writeFile(mediaOf(folder) / "Ring.material", RING);
+         writeFile(mediaOf(folder) / "Round.material", ROUND);
      },
      GREEN,
      [](RunFolder& folder) {
-         writeFile(media(folder) / "Round.material",
+         writeFile(mediaOf(folder) / "Round.material",
                    "import * from \"Ring.material\"\n" + std::string(ROUND));
      },
      WhileBroken::SaidKeepingThePicture,
@@ -239,6 +248,17 @@ protected:
         return drawn ? drawn->crop(comparedArea(*drawn)) : Image();
     }
 
+    // Whether the saves made so far have been applied: a save made after them is, its file as quiet.
+    bool appliedEarlierSaves()
+    {
+        const auto reloads = [&]
+        { return occurrences(run.folder().read("Ogre.log"), "Reloaded Palette.material"); };
+        const size_t before = reloads();
+        const fs::path later = mediaOf(run.folder()) / "Palette.material";
+        writeFile(later, readFile(later) + "// saved again\n");
+        return waitUntil([&] { return reloads() > before; }, run.timeouts().frames);
+    }
+
     // Broken: the program runs on and says what the row says, or nothing, with the picture that it keeps.
     void expectBroken(const Fault& fault, const Image& before)
     {
@@ -254,6 +274,7 @@ protected:
         EXPECT_TRUE(run.waitFrames(10)) << "the broken files end the program";
         if (!said)
         {
+            EXPECT_TRUE(appliedEarlierSaves());
             EXPECT_EQ(run.err().substr(from), "");
             EXPECT_EQ(noticePixels(run), 0);
         }
