@@ -10,6 +10,7 @@
 #include "Wait.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using namespace e2e;
@@ -248,14 +249,15 @@ protected:
         return drawn ? drawn->crop(comparedArea(*drawn)) : Image();
     }
 
-    // Whether the saves made so far have been applied: a save made after them is, its file as quiet.
+    // Whether the saves made so far have been applied. A save that is still open waits for its file to be
+    // quiet, as long as any save before it waits or longer, and is applied in the same frame or a later one.
     bool appliedEarlierSaves()
     {
         const auto reloads = [&]
         { return occurrences(run.folder().read("Ogre.log"), "Reloaded Palette.material"); };
         const size_t before = reloads();
-        const fs::path later = mediaOf(run.folder()) / "Palette.material";
-        writeFile(later, readFile(later) + "// saved again\n");
+        std::ofstream stillOpen(mediaOf(run.folder()) / "Palette.material", std::ios::app);
+        stillOpen << "// saved again\n" << std::flush;
         return waitUntil([&] { return reloads() > before; }, run.timeouts().frames);
     }
 
