@@ -66,44 +66,22 @@ void useOrder(RunFolder& folder, bool runnerFirst)
     folder.write("material.txt", "Order/Shade");
 }
 
-const char* const ADDED = "\n"
-                          "material Scripts/Added\n"
-                          "{\n"
-                          "    technique\n"
-                          "    {\n"
-                          "        pass\n"
-                          "        {\n"
-                          "            lighting off\n"
-                          "            texture_unit\n"
-                          "            {\n"
-                          "                colour_op_ex source1 src_manual src_current 1 1 0\n"
-                          "            }\n"
-                          "        }\n"
-                          "    }\n"
-                          "}\n";
+// A material of one technique and one pass, which `pass` fills.
+std::string material(const std::string& name, const std::string& pass)
+{
+    return "material " + name + "\n{\n    technique\n    {\n        pass\n        {\n" + pass +
+           "        }\n    }\n}\n";
+}
 
-const char* const RING = "import * from \"Round.material\"\n"
-                         "\n"
-                         "material Scripts/Ring\n"
-                         "{\n"
-                         "    technique\n"
-                         "    {\n"
-                         "        pass\n"
-                         "        {\n"
-                         "            lighting off\n"
-                         "        }\n"
-                         "    }\n"
-                         "}\n";
-
-const char* const ROUND = "material Scripts/Round\n"
-                          "{\n"
-                          "    technique\n"
-                          "    {\n"
-                          "        pass\n"
-                          "        {\n"
-                          "        }\n"
-                          "    }\n"
-                          "}\n";
+// Yellow, unlit.
+const std::string ADDED =
+    "\n" + material("Scripts/Added", "            lighting off\n"
+                                     "            texture_unit\n"
+                                     "            {\n"
+                                     "                colour_op_ex source1 src_manual src_current 1 1 0\n"
+                                     "            }\n");
+const std::string ROUND = material("Scripts/Round", "");
+const std::string RING = "import * from \"Round.material\"\n\n" + material("Scripts/Ring", "");
 
 // What a row checks while its files are broken.
 enum class WhileBroken
@@ -162,10 +140,8 @@ const Fault FAULTS[] = {
          writeFile(mediaOf(folder) / "Round.material", ROUND);
      },
      GREEN,
-     [](RunFolder& folder) {
-         writeFile(mediaOf(folder) / "Round.material",
-                   "import * from \"Ring.material\"\n" + std::string(ROUND));
-     },
+     [](RunFolder& folder)
+     { writeFile(mediaOf(folder) / "Round.material", "import * from \"Ring.material\"\n" + ROUND); },
      WhileBroken::SaidKeepingThePicture,
      "Round.material: line 1: imports itself through Ring.material",
      nullptr,
