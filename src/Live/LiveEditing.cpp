@@ -16,8 +16,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include <sys/stat.h>
-
 namespace live
 {
 namespace
@@ -131,20 +129,11 @@ void LiveEditing::update()
         return;
     const auto now = ChangeGatherer::Clock::now();
     for (const FileWatcher::Change& change : mChanged)
-        gather(change, now);
+        mGatherer.add(change, now);
     mSettled.clear();
     mGatherer.takeSettled(now, mSettled);
     for (const std::string& path : mSettled)
         apply(path);
-}
-
-// A save that is over reloads in this frame. A file closed empty waits for the quiet time all the same:
-// emptying a file is how some saves begin.
-void LiveEditing::gather(const FileWatcher::Change& change, ChangeGatherer::Clock::time_point now)
-{
-    struct stat status;
-    const bool finished = change.complete && stat(change.path.c_str(), &status) == 0 && status.st_size > 0;
-    mGatherer.add(change.path, now, finished);
 }
 
 // A file that is gone (deleted, or renamed away) changes nothing: what it defined stays until it is
