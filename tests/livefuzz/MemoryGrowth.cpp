@@ -1,0 +1,87 @@
+#include "MemoryGrowth.h"
+
+#include "ResidentMemory.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace live_fuzz
+{
+namespace
+{
+struct Phase
+{
+    std::string name;
+    long before = 0;
+    long after = 0;
+    int saves = 0;
+
+    double perSave() const { return saves ? static_cast<double>(after - before) / saves : 0; }
+};
+
+// Plays the saves of `kinds`, restoring every `checkEvery`; the memory after the last restore, or -1 when
+// a step failed.
+long playPhase(LiveSession& session, const Corpus& corpus, const std::vector<std::string>& kinds, int saves,
+               int checkEvery, std::mt19937& random)
+{
+    for (int i = 1; i <= saves; ++i)
+    {
+        Failure failed = session.save(randomSave(corpus.originals(), kinds, random));
+        if (!failed && (i % checkEvery == 0 || i == saves))
+            failed = session.restore();
+        if (failed)
+        {
+            std::cout << "memory: FAILED, " << *failed << std::endl;
+            return -1;
+        }
+    }
+    return soak::residentKiB(session.pid());
+}
+
+void print(const Phase& phase)
+{
+    std::printf("memory: %-13s %5d saves, resident %7ld KiB before, %7ld KiB after: %+.2f KiB per save\n",
+                phase.name.c_str(), phase.saves, phase.before, phase.after, phase.perSave());
+    std::fflush(stdout);
+}
+} // namespace
+
+int measureGrowth(const Scene& scene, const Corpus& corpus, const std::vector<std::string>& kinds, int saves,
+                  int checkEvery, unsigned seed)
+{
+    LiveSession session(scene, corpus);
+    if (const Failure failed = session.start())
+    {
+        std::cout << "memory: FAILED, " << *failed << std::endl;
+        return 1;
+    }
+    std::mt19937 random(seed);
+    const long atStart = soak::residentKiB(session.pid());
+    Phase warmUp{"warm-up", atStart, playPhase(session, corpus, kinds, saves, checkEvery, random), saves};
+    if (warmUp.after < 0)
+        return 1;
+    print(warmUp);
+    std::vector<Phase> phases;
+    for (const std::string& kind : kinds)
+    {
+        Phase phase{kind, phases.empty() ? warmUp.after : phases.back().after, 0, saves};
+        phase.after = playPhase(session, corpus, {kind}, saves, checkEvery, random);
+        if (phase.after < 0)
+            return 1;
+        print(phase);
+        phases.push_back(phase);
+    }
+    const Phase all{"after warm-up", warmUp.after, phases.back().after,
+                    saves * static_cast<int>(phases.size())};
+    print(all);
+    std::cout << "memory: every file restored, the program holds " << all.after - atStart
+              << " KiB more than at its start (" << scene.program << ", " << scene.material << ")"
+              << std::endl;
+    bool within = all.perSave() <= MEMORY_LIMIT_KIB;
+    for (const Phase& phase : phases)
+        within = within && phase.perSave() <= MEMORY_LIMIT_KIB;
+    std::cout << "memory: " << (within ? "passed" : "FAILED, it grows by more than 0.1 KiB per save")
+              << std::endl;
+    return within ? 0 : 1;
+}
+} // namespace live_fuzz

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "LiveSession.h"
+
+#include <string>
+#include <vector>
+
+namespace live_fuzz
+{
+// What a save may leave held, on average, once the first saves of each kind have warmed the program up.
+const double MEMORY_LIMIT_KIB = 0.1;
+
+// Plays `saves` saves of every kind mixed (the warm-up), then `saves` of each kind in turn, every
+// `checkEvery` of them a restore of every file at which the program's resident memory is read. Prints the
+// growth per save of each kind and overall; 0 when none is above MEMORY_LIMIT_KIB.
+int measureGrowth(const Scene& scene, const Corpus& corpus, const std::vector<std::string>& kinds, int saves,
+                  int checkEvery, unsigned seed);
+} // namespace live_fuzz
