@@ -30,8 +30,9 @@ Timeouts fuzzTimeouts()
 }
 } // namespace
 
-LiveSession::LiveSession(const Scene& scene, const Corpus& corpus, const std::optional<Image>& fresh)
-    : mScene(scene), mCorpus(corpus), mFresh(fresh),
+LiveSession::LiveSession(const Scene& scene, const Corpus& corpus, const std::optional<Image>& fresh,
+                         const std::vector<std::string>& wrapper)
+    : mScene(scene), mCorpus(corpus), mFresh(fresh), mWrapper(wrapper),
       mRun(fs::path(E2E_RUN_DIR) / scene.program, scene.program, fuzzTimeouts())
 {
     mCorpus.install(mRun.folder());
@@ -44,7 +45,9 @@ Failure LiveSession::start()
     {
         if (!mFresh)
             mFresh = compared(drawnByCompanion(mRun, true));
-        mRun.startAccepted();
+        mRun.start(mWrapper);
+        mRun.accept();
+        mRun.waitForRenderWindow();
     }
     catch (const std::exception& e)
     {

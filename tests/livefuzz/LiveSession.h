@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace live_fuzz
 {
@@ -28,8 +29,10 @@ using Failure = std::optional<std::string>;
 class LiveSession
 {
 public:
-    // `fresh`: the fresh start's picture, when a session before this one has taken it.
-    LiveSession(const Scene& scene, const Corpus& corpus, const std::optional<e2e::Image>& fresh = {});
+    // `fresh`: the fresh start's picture, when a session before this one has taken it. `wrapper`, if given,
+    // runs the program (a debugger, a heap profiler), as DemoRun::start has it.
+    LiveSession(const Scene& scene, const Corpus& corpus, const std::optional<e2e::Image>& fresh = {},
+                const std::vector<std::string>& wrapper = {});
 
     // Draws the fresh start's picture with the companion (unless given), then starts the program.
     Failure start();
@@ -38,6 +41,7 @@ public:
     Failure restore();
 
     const e2e::Image& fresh() const { return *mFresh; }
+    bool running() { return mRun.running(); }
     pid_t pid() const { return mRun.pid(); }
     // Keeps the run folder (the program's output, its log) and names it.
     std::string keep();
@@ -50,6 +54,7 @@ private:
     Scene mScene;
     const Corpus& mCorpus;
     std::optional<e2e::Image> mFresh;
+    std::vector<std::string> mWrapper;
     e2e::DemoRun mRun;
     std::set<std::string> mChanged;
 };

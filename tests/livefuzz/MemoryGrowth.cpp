@@ -19,16 +19,24 @@ struct Phase
     double perSave() const { return saves ? static_cast<double>(after - before) / saves : 0; }
 };
 
-// Plays the saves of `kinds`, restoring every `checkEvery`; the memory after the last restore, or -1 when
-// a step failed.
-long playPhase(LiveSession& session, const Corpus& corpus, const std::vector<std::string>& kinds, int saves,
-               int checkEvery, std::mt19937& random)
+// Plays the saves of `choice`, restoring every `checkEvery`; the memory after the last restore, or -1 when
+// the program ended or hung. A picture unlike a fresh start's is said and the measure goes on: the
+// fuzzer's own runs judge pictures.
+long playPhase(LiveSession& session, const Corpus& corpus, const Choice& choice, int saves, int checkEvery,
+               std::mt19937& random)
 {
     for (int i = 1; i <= saves; ++i)
     {
-        Failure failed = session.save(randomSave(corpus.originals(), kinds, random));
+        Failure failed = session.save(randomSave(corpus.originals(), choice, random));
         if (!failed && (i % checkEvery == 0 || i == saves))
+        {
             failed = session.restore();
+            if (failed && session.running())
+            {
+                std::cout << "memory: " << *failed << std::endl;
+                failed.reset();
+            }
+        }
         if (failed)
         {
             std::cout << "memory: FAILED, " << *failed << std::endl;
@@ -46,26 +54,27 @@ void print(const Phase& phase)
 }
 } // namespace
 
-int measureGrowth(const Scene& scene, const Corpus& corpus, const std::vector<std::string>& kinds, int saves,
-                  int checkEvery, unsigned seed)
+int measureGrowth(const Scene& scene, const Corpus& corpus, const Measure& measure)
 {
-    LiveSession session(scene, corpus);
+    const int saves = measure.saves, checkEvery = measure.checkEvery;
+    LiveSession session(scene, corpus, std::nullopt, measure.wrapper);
     if (const Failure failed = session.start())
     {
         std::cout << "memory: FAILED, " << *failed << std::endl;
         return 1;
     }
-    std::mt19937 random(seed);
+    std::mt19937 random(measure.seed);
     const long atStart = soak::residentKiB(session.pid());
-    Phase warmUp{"warm-up", atStart, playPhase(session, corpus, kinds, saves, checkEvery, random), saves};
+    Phase warmUp{"warm-up", atStart, playPhase(session, corpus, measure.choice, saves, checkEvery, random),
+                 saves};
     if (warmUp.after < 0)
         return 1;
     print(warmUp);
     std::vector<Phase> phases;
-    for (const std::string& kind : kinds)
+    for (const std::string& kind : measure.choice.kinds)
     {
         Phase phase{kind, phases.empty() ? warmUp.after : phases.back().after, 0, saves};
-        phase.after = playPhase(session, corpus, {kind}, saves, checkEvery, random);
+        phase.after = playPhase(session, corpus, {{kind}, measure.choice.files}, saves, checkEvery, random);
         if (phase.after < 0)
             return 1;
         print(phase);

@@ -10,9 +10,17 @@ namespace live_fuzz
 // What a save may leave held, on average, once the first saves of each kind have warmed the program up.
 const double MEMORY_LIMIT_KIB = 0.1;
 
+struct Measure
+{
+    Choice choice;
+    int saves;
+    int checkEvery;
+    unsigned seed;
+    std::vector<std::string> wrapper;
+};
+
 // Plays `saves` saves of every kind mixed (the warm-up), then `saves` of each kind in turn, every
 // `checkEvery` of them a restore of every file at which the program's resident memory is read. Prints the
 // growth per save of each kind and overall; 0 when none is above MEMORY_LIMIT_KIB.
-int measureGrowth(const Scene& scene, const Corpus& corpus, const std::vector<std::string>& kinds, int saves,
-                  int checkEvery, unsigned seed);
+int measureGrowth(const Scene& scene, const Corpus& corpus, const Measure& measure);
 } // namespace live_fuzz

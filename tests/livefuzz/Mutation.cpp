@@ -197,13 +197,13 @@ std::string savedText(const Texts& originals, const Save& save)
     return findKind(save.kind)->apply(originals.at(save.file), save);
 }
 
-Save randomSave(const Texts& originals, const std::vector<std::string>& kinds, std::mt19937& random)
+Save randomSave(const Texts& originals, const Choice& choice, std::mt19937& random)
 {
     const auto pick = [&](size_t count)
     { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
     Save save;
-    save.kind = kinds[pick(kinds.size())];
-    save.file = std::next(originals.begin(), static_cast<long>(pick(originals.size())))->first;
+    save.kind = choice.kinds[pick(choice.kinds.size())];
+    save.file = choice.files[pick(choice.files.size())];
     save.at = random();
     save.amount = random();
     if (save.kind == "reference")

@@ -40,8 +40,16 @@ const SaveKind* findKind(const std::string& name);
 // The text that `save` writes.
 std::string savedText(const Texts& originals, const Save& save);
 
-// A random save of one of `kinds` to one of the corpus's files.
-Save randomSave(const Texts& originals, const std::vector<std::string>& kinds, std::mt19937& random);
+// What a run saves: its kinds of save, and the corpus's files that it saves (an import or an include
+// may name any).
+struct Choice
+{
+    std::vector<std::string> kinds;
+    std::vector<std::string> files;
+};
+
+// A random save of one of the chosen kinds to one of the chosen files.
+Save randomSave(const Texts& originals, const Choice& choice, std::mt19937& random);
 
 std::string describe(const Save& save);
 std::optional<Save> parseSave(const std::string& line);

@@ -3,9 +3,13 @@
 // is restored and the picture must be a fresh start's, as the program's companion draws it on the same
 // files. A failing sequence is kept in `--out` and shrunk to the fewest steps that still fail, kept
 // beside it (".shrunk"). Exit status 0 when every step held.
-//   live_fuzz [--seed S] [--saves N] [--check-every K] [--kinds k1,k2,...] [--scene I] [--out FILE]
+//   live_fuzz [--seed S] [--saves N] [--check-every K] [--kinds k1,k2,...] [--leave-out f1,.ext,...]
+//             [--scene I] [--out FILE]
 //             [--shrink-trials T] [--memory]
 //   live_fuzz --replay FILE
+// --leave-out: files of the corpus that are not saved, by name or by the end of their name.
+// --wrap runs the program under a command (its words split at spaces, the first a full path): a
+// debugger, a heap profiler.
 // --keep keeps the run folder of a session that held too, for a look at its output and log.
 // --memory: the saves of each kind in turn, after a warm-up of every kind, with the program's resident
 // memory at each restore; prints its growth per save by kind and fails above MEMORY_LIMIT_KIB per save.
@@ -33,11 +37,13 @@ struct Options
     int saves = 200;
     int checkEvery = 20;
     std::vector<std::string> kinds;
+    std::vector<std::string> leftOut;
     int scene = -1;
     std::string out = "live-fuzz-failure.txt";
     int shrinkTrials = 40;
     bool memory = false;
     bool keep = false;
+    std::vector<std::string> wrapper;
     std::string replay;
 };
 
@@ -48,6 +54,15 @@ std::vector<std::string> split(const std::string& list)
     for (std::string part; std::getline(in, part, ',');)
         parts.push_back(part);
     return parts;
+}
+
+std::vector<std::string> words(const std::string& command)
+{
+    std::vector<std::string> all;
+    std::istringstream in(command);
+    for (std::string word; in >> word;)
+        all.push_back(word);
+    return all;
 }
 
 std::vector<std::string> allKinds()
@@ -79,12 +94,16 @@ bool parse(int argc, char** argv, Options& options)
             options.checkEvery = std::max(1, std::stoi(value));
         else if (flag == "--kinds")
             options.kinds = split(value);
+        else if (flag == "--leave-out")
+            options.leftOut = split(value);
         else if (flag == "--scene")
             options.scene = std::stoi(value);
         else if (flag == "--out")
             options.out = value;
         else if (flag == "--shrink-trials")
             options.shrinkTrials = std::stoi(value);
+        else if (flag == "--wrap")
+            options.wrapper = words(value);
         else if (flag == "--replay")
             options.replay = value;
         else
@@ -98,15 +117,33 @@ bool parse(int argc, char** argv, Options& options)
     return true;
 }
 
+bool leftOut(const std::string& file, const Options& options)
+{
+    for (const std::string& name : options.leftOut)
+        if (file.size() >= name.size() && file.compare(file.size() - name.size(), name.size(), name) == 0)
+            return true;
+    return false;
+}
+
+Choice choiceOf(const Corpus& corpus, const Options& options)
+{
+    Choice choice{options.kinds, {}};
+    for (const auto& entry : corpus.originals())
+        if (!leftOut(entry.first, options))
+            choice.files.push_back(entry.first);
+    return choice;
+}
+
 // The steps that a seed makes: saves of the given kinds, every `checkEvery` of them a restore, and a
 // restore last.
 std::vector<Save> stepsOf(const Corpus& corpus, const Options& options)
 {
     std::mt19937 random(options.seed);
+    const Choice choice = choiceOf(corpus, options);
     std::vector<Save> steps;
     for (int i = 1; i <= options.saves; ++i)
     {
-        steps.push_back(randomSave(corpus.originals(), options.kinds, random));
+        steps.push_back(randomSave(corpus.originals(), choice, random));
         if (i % options.checkEvery == 0 || i == options.saves)
             steps.push_back({RESTORE, "-"});
     }
@@ -148,8 +185,9 @@ int main(int argc, char** argv)
     if (!parse(argc, argv, options))
     {
         std::cerr << "usage: " << argv[0]
-                  << " [--seed S] [--saves N] [--check-every K] [--kinds k1,k2,...] [--scene I] [--out FILE]"
-                     " [--shrink-trials T] [--memory] [--keep] | --replay FILE\n  kinds:";
+                  << " [--seed S] [--saves N] [--check-every K] [--kinds k1,k2,...] [--leave-out f1,.ext,...]"
+                     " [--scene I] [--out FILE]"
+                     " [--shrink-trials T] [--memory] [--keep] [--wrap COMMAND] | --replay FILE\n  kinds:";
         for (const std::string& kind : allKinds())
             std::cerr << " " << kind;
         std::cerr << "\n";
@@ -167,9 +205,10 @@ int main(int argc, char** argv)
         sequence.steps = stepsOf(corpus, options);
     }
     if (options.memory)
-        return measureGrowth(sequence.scene, corpus, options.kinds, options.saves, options.checkEvery,
-                             options.seed);
-    LiveSession session(sequence.scene, corpus);
+        return measureGrowth(
+            sequence.scene, corpus,
+            {choiceOf(corpus, options), options.saves, options.checkEvery, options.seed, options.wrapper});
+    LiveSession session(sequence.scene, corpus, std::nullopt, options.wrapper);
     const Played played = play(session, sequence.steps);
     return report(sequence, played, session, corpus, options);
 }
