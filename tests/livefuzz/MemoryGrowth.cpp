@@ -19,17 +19,19 @@ struct Phase
     double perSave() const { return saves ? static_cast<double>(after - before) / saves : 0; }
 };
 
-// Plays the saves of `choice`, restoring every `checkEvery`; the memory after the last restore, or -1 when
-// the program ended or hung. A picture unlike a fresh start's is said and the measure goes on: the
-// fuzzer's own runs judge pictures.
+// Plays the saves of `choice`, restoring every `checkEvery`, each step kept in `played`; the memory after
+// the last restore, or -1 when the program ended or hung. A picture unlike a fresh start's is said and
+// the measure goes on: the fuzzer's own runs judge pictures.
 long playPhase(LiveSession& session, const Corpus& corpus, const Choice& choice, int saves, int checkEvery,
-               std::mt19937& random)
+               std::mt19937& random, std::vector<Save>& played)
 {
     for (int i = 1; i <= saves; ++i)
     {
-        Failure failed = session.save(randomSave(corpus.originals(), choice, random));
+        played.push_back(randomSave(corpus.originals(), choice, random));
+        Failure failed = session.save(played.back());
         if (!failed && (i % checkEvery == 0 || i == saves))
         {
+            played.push_back({RESTORE, "-"});
             failed = session.restore();
             if (failed && session.running())
             {
@@ -39,11 +41,20 @@ long playPhase(LiveSession& session, const Corpus& corpus, const Choice& choice,
         }
         if (failed)
         {
-            std::cout << "memory: FAILED, " << *failed << std::endl;
+            std::cout << "memory: FAILED, " << *failed << "\n  its run folder " << session.keep()
+                      << std::endl;
             return -1;
         }
     }
     return soak::residentKiB(session.pid());
+}
+
+// Keeps the steps that led to a failure, to be replayed and shrunk.
+int failed(const Scene& scene, const Measure& measure, const std::vector<Save>& played)
+{
+    writeSequence({scene, measure.seed, played}, "failed while its memory was measured", measure.out);
+    std::cout << "  the sequence is in " << measure.out << std::endl;
+    return 1;
 }
 
 void print(const Phase& phase)
@@ -64,19 +75,21 @@ int measureGrowth(const Scene& scene, const Corpus& corpus, const Measure& measu
         return 1;
     }
     std::mt19937 random(measure.seed);
+    std::vector<Save> played;
     const long atStart = soak::residentKiB(session.pid());
-    Phase warmUp{"warm-up", atStart, playPhase(session, corpus, measure.choice, saves, checkEvery, random),
-                 saves};
+    Phase warmUp{"warm-up", atStart,
+                 playPhase(session, corpus, measure.choice, saves, checkEvery, random, played), saves};
     if (warmUp.after < 0)
-        return 1;
+        return failed(scene, measure, played);
     print(warmUp);
     std::vector<Phase> phases;
     for (const std::string& kind : measure.choice.kinds)
     {
         Phase phase{kind, phases.empty() ? warmUp.after : phases.back().after, 0, saves};
-        phase.after = playPhase(session, corpus, {{kind}, measure.choice.files}, saves, checkEvery, random);
+        phase.after =
+            playPhase(session, corpus, {{kind}, measure.choice.files}, saves, checkEvery, random, played);
         if (phase.after < 0)
-            return 1;
+            return failed(scene, measure, played);
         print(phase);
         phases.push_back(phase);
     }

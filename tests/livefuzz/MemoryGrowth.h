@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LiveSession.h"
+#include "Sequence.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +17,8 @@ struct Measure
     int checkEvery;
     unsigned seed;
     std::vector<std::string> wrapper;
+    // Where the steps played go when one fails, with the failure.
+    std::string out;
 };
 
 // Plays `saves` saves of every kind mixed (the warm-up), then `saves` of each kind in turn, every

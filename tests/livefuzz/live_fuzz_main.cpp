@@ -205,9 +205,9 @@ int main(int argc, char** argv)
         sequence.steps = stepsOf(corpus, options);
     }
     if (options.memory)
-        return measureGrowth(
-            sequence.scene, corpus,
-            {choiceOf(corpus, options), options.saves, options.checkEvery, options.seed, options.wrapper});
+        return measureGrowth(sequence.scene, corpus,
+                             {choiceOf(corpus, options), options.saves, options.checkEvery, options.seed,
+                              options.wrapper, options.out});
     LiveSession session(sequence.scene, corpus, std::nullopt, options.wrapper);
     const Played played = play(session, sequence.steps);
     return report(sequence, played, session, corpus, options);
