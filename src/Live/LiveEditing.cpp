@@ -1,5 +1,7 @@
 #include "LiveEditing.h"
 
+#include "FreedMemory.h"
+
 #include "Files/SmallFile.h"
 #include "Log/SafeText.h"
 
@@ -59,6 +61,7 @@ LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog*
     watchLocations();
     watchRunFolder();
     mSelection.start(scene, mProblems);
+    mapLargeBlocksApart();
 }
 
 void LiveEditing::watchLocations()
@@ -125,6 +128,8 @@ void LiveEditing::update()
     mGatherer.takeSettled(now, mSettled);
     for (const std::string& path : mSettled)
         apply(path);
+    if (!mSettled.empty())
+        returnFreedMemory();
 }
 
 // A save that is over reloads in this frame. A file closed empty waits for the quiet time all the same:
