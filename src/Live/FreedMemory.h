@@ -11,6 +11,8 @@ namespace live
 // its threshold for that after each one freed, until blocks of many megabytes come from the heap.
 void mapLargeBlocksApart();
 
-// Gives back to the system the allocator's free pages: called after the reloads of a frame's saves.
+// After the reloads of a frame's saves: drops the textures that scripts named and nothing names any more
+// (a texture unit saved with a misspelt name leaves one, never loaded, in the engine's store for the rest
+// of the session), then gives back to the system the allocator's free pages.
 void returnFreedMemory();
 } // namespace live
