@@ -23,6 +23,6 @@ struct Measure
 
 // Plays `saves` saves of every kind mixed (the warm-up), then `saves` of each kind in turn, every
 // `checkEvery` of them a restore of every file at which the program's resident memory is read. Prints the
-// growth per save of each kind and overall; 0 when none is above MEMORY_LIMIT_KIB.
+// growth per save of each kind and of all after the warm-up; 0 when that is not above MEMORY_LIMIT_KIB.
 int measureGrowth(const Scene& scene, const Corpus& corpus, const Measure& measure);
 } // namespace live_fuzz
