@@ -4,10 +4,12 @@
 // files. A failing sequence is kept in `--out` and shrunk to the fewest steps that still fail, kept
 // beside it (".shrunk"). Exit status 0 when every step held.
 //   live_fuzz [--seed S] [--saves N] [--check-every K] [--kinds k1,k2,...] [--leave-out f1,.ext,...]
+//             [--only f1,.ext,...]
 //             [--scene I] [--out FILE]
 //             [--shrink-trials T] [--memory]
 //   live_fuzz --replay FILE
-// --leave-out: files of the corpus that are not saved, by name or by the end of their name.
+// --leave-out: files of the corpus that are not saved, by name or by the end of their name; --only: the
+// files that are, the same way.
 // --wrap runs the program under a command (its words split at spaces, the first a full path): a
 // debugger, a heap profiler.
 // --keep keeps the run folder of a session that held too, for a look at its output and log.
@@ -38,6 +40,7 @@ struct Options
     int checkEvery = 20;
     std::vector<std::string> kinds;
     std::vector<std::string> leftOut;
+    std::vector<std::string> only;
     int scene = -1;
     std::string out = "live-fuzz-failure.txt";
     int shrinkTrials = 40;
@@ -96,6 +99,8 @@ bool parse(int argc, char** argv, Options& options)
             options.kinds = split(value);
         else if (flag == "--leave-out")
             options.leftOut = split(value);
+        else if (flag == "--only")
+            options.only = split(value);
         else if (flag == "--scene")
             options.scene = std::stoi(value);
         else if (flag == "--out")
@@ -117,12 +122,17 @@ bool parse(int argc, char** argv, Options& options)
     return true;
 }
 
-bool leftOut(const std::string& file, const Options& options)
+bool endsWithOne(const std::string& file, const std::vector<std::string>& ends)
 {
-    for (const std::string& name : options.leftOut)
-        if (file.size() >= name.size() && file.compare(file.size() - name.size(), name.size(), name) == 0)
+    for (const std::string& end : ends)
+        if (file.size() >= end.size() && file.compare(file.size() - end.size(), end.size(), end) == 0)
             return true;
     return false;
+}
+
+bool leftOut(const std::string& file, const Options& options)
+{
+    return endsWithOne(file, options.leftOut) || (!options.only.empty() && !endsWithOne(file, options.only));
 }
 
 Choice choiceOf(const Corpus& corpus, const Options& options)
@@ -185,7 +195,8 @@ int main(int argc, char** argv)
     if (!parse(argc, argv, options))
     {
         std::cerr << "usage: " << argv[0]
-                  << " [--seed S] [--saves N] [--check-every K] [--kinds k1,k2,...] [--leave-out f1,.ext,...]"
+                  << " [--seed S] [--saves N] [--check-every K] [--kinds k1,k2,...] [--leave-out "
+                     "f1,.ext,...] [--only f1,.ext,...]"
                      " [--scene I] [--out FILE]"
                      " [--shrink-trials T] [--memory] [--keep] [--wrap COMMAND] | --replay FILE\n  kinds:";
         for (const std::string& kind : allKinds())
@@ -194,6 +205,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const Corpus corpus;
+    if (choiceOf(corpus, options).files.empty())
+    {
+        std::cerr << argv[0] << ": --leave-out and --only leave no file of the corpus to save\n";
+        return 2;
+    }
     Sequence sequence;
     if (!options.replay.empty())
         sequence = readSequence(options.replay);
