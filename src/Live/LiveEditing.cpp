@@ -2,6 +2,7 @@
 
 #include "EngineSnapshot.h"
 #include "Kinds/Actions.h"
+#include "FreedMemory.h"
 
 #include "Files/SmallFile.h"
 #include "Log/SafeText.h"
@@ -68,6 +69,7 @@ LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog*
     watchLocations();
     watchRunFolder();
     mSelection.start(scene, mProblems);
+    mapLargeBlocksApart();
 }
 
 void LiveEditing::watchLocations()
@@ -134,6 +136,8 @@ void LiveEditing::update()
     mGatherer.takeSettled(now, mSettled);
     for (const std::string& path : mSettled)
         apply(path);
+    if (!mSettled.empty())
+        returnFreedMemory();
 }
 
 // A file that is gone (deleted, or renamed away) changes nothing: what it defined stays until it is
@@ -168,6 +172,11 @@ void LiveEditing::apply(const std::string& path)
     catch (const Ogre::Exception& e)
     {
         mProblems.report(cause, {{file.name, 0, e.getDescription()}});
+    }
+    // The engine's own code throws the standard library's exceptions too (a text cut short, say).
+    catch (const std::exception& e)
+    {
+        mProblems.report(cause, {{file.name, 0, e.what()}});
     }
 }
 
