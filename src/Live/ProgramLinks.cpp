@@ -78,6 +78,20 @@ std::string notPicked(const std::string& name, const Ogre::GpuProgram& program)
         return name + " is a " + Ogre::GpuProgram::getProgramTypeName(delegate->getType()) + " program";
     return name + " (" + delegate->getLanguage() + ") does not run on this render system";
 }
+
+bool failsToCompile(const Ogre::GpuProgram& program, int depth)
+{
+    const std::vector<std::string> names = delegateNames(program);
+    return depth <= DEEPEST_DELEGATION && !names.empty() &&
+           std::all_of(names.begin(), names.end(),
+                       [&](const std::string& name)
+                       {
+                           const Ogre::GpuProgramPtr delegate = programNamed(name, program.getGroup());
+                           return delegate && delegate->getType() == program.getType() &&
+                                  (isUnified(*delegate) ? failsToCompile(*delegate, depth + 1)
+                                                        : delegate->hasCompileError());
+                       });
+}
 } // namespace
 
 bool isUnified(const Ogre::GpuProgram& program)
@@ -204,6 +218,11 @@ std::vector<Ogre::GpuProgramPtr> unifiedPrograms()
                 unified.push_back(program);
         });
     return unified;
+}
+
+bool delegatesFailToCompile(const Ogre::GpuProgramPtr& program)
+{
+    return !compiledProgram(program) && failsToCompile(*program, 0);
 }
 
 std::vector<Problem> delegateProblems(const Ogre::GpuProgramPtr& program)

@@ -51,6 +51,11 @@ std::vector<Ogre::GpuProgramPtr> programsAttaching(const std::string& file);
 // Every unified program that the scripts define.
 std::vector<Ogre::GpuProgramPtr> unifiedPrograms();
 
+// Whether a unified program runs none of its delegates only because they fail to compile from their
+// files as they are now (through unified delegates at any remove): every one that it names is defined,
+// of its type. Its script's text is then as sound as a fresh start would find it.
+bool delegatesFailToCompile(const Ogre::GpuProgramPtr& program);
+
 // What is wrong with a unified program whose delegates are all missing or unsupported, at its line of
 // its script; none where the engine picks one.
 std::vector<Problem> delegateProblems(const Ogre::GpuProgramPtr& program);

@@ -145,10 +145,6 @@ material Corpus/Later
 
 const char* const LATER_SHADER = "#version 120\nvoid main()\n{\n    gl_FragColor = vec4(1.0);\n}\n";
 
-const char* const NO_DELEGATE_AFTER_MEND =
-    "a unified program defined again while its delegate does not compile runs no delegate once the delegate "
-    "compiles again";
-
 // Every edit, by name. The rows "<file> as shipped" mend what the others break.
 const std::vector<Edit>& edits()
 {
@@ -216,18 +212,14 @@ const std::vector<Edit>& edits()
 
         {"Tint.frag as shipped", "media/Tint.frag", asShipped()},
         {"Tint.frag: broken", "media/Tint.frag",
-         replaced("uniform float strength;", "uniform float @strength;"), true, false, nullptr,
-         NO_DELEGATE_AFTER_MEND},
+         replaced("uniform float strength;", "uniform float @strength;"), true},
         {"Tint.frag: a uniform dropped", "media/Tint.frag", replaced("uniform float strength;\n", ""), true},
         {"Surface.vert as shipped", "media/Surface.vert", asShipped()},
-        {"Surface.vert: broken", "media/Surface.vert", replaced("gl_Position =", "gl_Position @="), true,
-         false, nullptr, NO_DELEGATE_AFTER_MEND},
+        {"Surface.vert: broken", "media/Surface.vert", replaced("gl_Position =", "gl_Position @="), true},
         {"Common.glsl as shipped", "media/Common.glsl", asShipped()},
-        {"Common.glsl: broken", "media/Common.glsl", appended("@\n"), true, false, nullptr,
-         NO_DELEGATE_AFTER_MEND},
+        {"Common.glsl: broken", "media/Common.glsl", appended("@\n"), true},
         {"Deeper.glsl as shipped", "media/Deeper.glsl", asShipped()},
-        {"Deeper.glsl: broken", "media/Deeper.glsl", appended("vec2 @uv2;\n"), true, false, nullptr,
-         NO_DELEGATE_AFTER_MEND},
+        {"Deeper.glsl: broken", "media/Deeper.glsl", appended("vec2 @uv2;\n"), true},
         {"Water.frag as shipped", "media/Water.frag", asShipped()},
         {"Water.frag: broken", "media/Water.frag", replaced("waveHeight;", "waveHeight@;"), true},
         {"Water.frag: emptied", "media/Water.frag", exactly(""), true},
