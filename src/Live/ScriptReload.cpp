@@ -137,6 +137,15 @@ void ScriptReload::rebindEntities(Ogre::SceneManager& scene, const std::vector<s
     }
 }
 
+void ScriptReload::givenAnother(const std::vector<Ogre::SubEntity*>& parts)
+{
+    mFallen.erase(std::remove_if(mFallen.begin(), mFallen.end(),
+                                 [&](const Fallen& fallen) {
+                                     return std::find(parts.begin(), parts.end(), fallen.part) != parts.end();
+                                 }),
+                  mFallen.end());
+}
+
 void ScriptReload::bindAgain(const ScriptDefinitions& aside, Ogre::SceneManager& scene,
                              const std::string& group)
 {

@@ -559,6 +559,12 @@ const std::vector<Listed>& listedSequences()
           "Tiles.material: a syntax error", "Tiles.material: a material added"}},
         {"a program's source made after the program",
          {"Programs.program: a program made later added", "Later.frag: made broken", "Later.frag: made"}},
+        {"a program's script restored while the source of a program it delegates to is broken",
+         {"Programs.program: emptied", "Surface.vert: broken", "Programs.program as shipped",
+          "Surface.vert as shipped"}},
+        {"the selection emptied while its material's script was empty, then the script restored",
+         {"material.txt: the water", "Water.material: emptied", "material.txt: emptied",
+          "Water.material as shipped"}},
     };
     return listed;
 }
