@@ -208,6 +208,20 @@ std::vector<Ogre::GpuProgramPtr> programsAttaching(const std::string& file)
     return programsLinking(fromFile);
 }
 
+void chooseDelegatesAgain(const std::vector<std::string>& programs)
+{
+    for (const Ogre::GpuProgramPtr& program : programsLinking(programs))
+    {
+        auto* unified = dynamic_cast<Ogre::UnifiedHighLevelGpuProgram*>(program.get());
+        if (!unified)
+            continue;
+        const std::vector<std::string> names = delegateNames(*unified);
+        unified->clearDelegatePrograms();
+        for (const std::string& name : names)
+            unified->addDelegateProgram(name);
+    }
+}
+
 std::vector<Ogre::GpuProgramPtr> unifiedPrograms()
 {
     std::vector<Ogre::GpuProgramPtr> unified;

@@ -48,6 +48,11 @@ std::vector<Ogre::GpuProgramPtr> programsLinking(const std::vector<std::string>&
 // program is compiled by the program that attaches it, and is not loaded itself.
 std::vector<Ogre::GpuProgramPtr> programsAttaching(const std::string& file);
 
+// A unified program keeps the delegate that it picked, that very object, until it is given its delegates
+// again: the unified programs that delegate to one of `programs` at any remove choose anew, so that they
+// pick the programs defined by those names now.
+void chooseDelegatesAgain(const std::vector<std::string>& programs);
+
 // Every unified program that the scripts define.
 std::vector<Ogre::GpuProgramPtr> unifiedPrograms();
 

@@ -149,6 +149,7 @@ void ScriptReload::givenAnother(const std::vector<Ogre::SubEntity*>& parts)
 void ScriptReload::bindAgain(const ScriptDefinitions& aside, Ogre::SceneManager& scene,
                              const std::string& group)
 {
+    chooseDelegatesAgain(aside.programNames());
     loadShown(scene, aside.materialNames(), group);
     rebindPrograms(aside.programNames());
     rebindEntities(scene, aside.materialNames(), group);

@@ -174,4 +174,17 @@ TEST_F(ProgramLinksTest, ADelegateIsTakenInByTheUnifiedProgramsAndThePassesThatR
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Inner", "Missing", "Other", "Outer"}));
 }
+// A delegate defined again is a new program: the unified program runs it, not the one it picked before.
+TEST_F(ProgramLinksTest, AUnifiedProgramRunsADelegateDefinedAgain)
+{
+    const Ogre::GpuProgramPtr tested = unified("Tested", {"Runs"});
+    const Ogre::GpuProgramPtr before = live::compiledProgram(tested);
+    Ogre::HighLevelGpuProgramManager::getSingleton().remove("Runs", GROUP);
+    const Ogre::GpuProgramPtr again = make("Runs", LANGUAGE, Ogre::GPT_FRAGMENT_PROGRAM);
+
+    live::chooseDelegatesAgain({"Runs"});
+    EXPECT_EQ(live::compiledProgram(tested), again);
+    EXPECT_NE(again, before);
+    EXPECT_EQ(live::delegateNames(*tested), std::vector<std::string>{"Runs"});
+}
 } // namespace program_links
