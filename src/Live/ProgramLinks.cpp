@@ -76,6 +76,8 @@ std::string notPicked(const std::string& name, const Ogre::GpuProgram& program)
         return "no script defines " + name;
     if (delegate->getType() != program.getType())
         return name + " is a " + Ogre::GpuProgram::getProgramTypeName(delegate->getType()) + " program";
+    if (delegate->hasCompileError())
+        return name + " does not compile";
     return name + " (" + delegate->getLanguage() + ") does not run on this render system";
 }
 
