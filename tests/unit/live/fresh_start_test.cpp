@@ -617,6 +617,24 @@ TEST(FreshStartJudges, AFileDeletedChangesNothingUntilWrittenAgain)
     }
 }
 
+// While the source of a delegate that runs is broken, a save of the delegate's script, which a fresh start
+// would define with a unified program that has none to run, is held back: the passes keep running the
+// delegate, and the last good picture stays until the source is mended.
+TEST(FreshStartJudges, AScriptSavedWhileTheSourceOfARunningDelegateIsBrokenKeepsItRunning)
+{
+    const QuietErrors quiet;
+    RunFolder run;
+    LiveStart live({run.path("media")}, run.log(), codec());
+    for (const char* edit : {"Surface.vert: broken", "Programs.program: a define changed"})
+    {
+        run.apply(editNamed(edit), live);
+        live.settle();
+    }
+    const std::string held = live.snapshot();
+    EXPECT_EQ(held.find("no delegate"), std::string::npos) << held;
+    EXPECT_NE(held.find("has no program to run"), std::string::npos) << held;
+}
+
 // A mesh made in code names no material of its own: with the selection emptied it shows the engine's
 // default, as a start with none selected shows it, and the engine is given no material of no name.
 TEST(FreshStartJudges, ASelectionEmptiedGivesAMeshMadeInCodeTheDefaultWithoutAnError)
