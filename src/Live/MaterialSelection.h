@@ -37,6 +37,8 @@ public:
     const std::string& file() const { return mFile; }
     // The name that the file selects now, as last read.
     const std::string& selected() const { return mSelected; }
+    // The parts that show the selected material.
+    const std::vector<Ogre::SubEntity*>& parts() const { return mParts; }
 
 private:
     // Shows the selected material on the parts; false where it is amiss, which is said.

@@ -76,7 +76,23 @@ std::string notPicked(const std::string& name, const Ogre::GpuProgram& program)
         return "no script defines " + name;
     if (delegate->getType() != program.getType())
         return name + " is a " + Ogre::GpuProgram::getProgramTypeName(delegate->getType()) + " program";
+    if (delegate->hasCompileError())
+        return name + " does not compile";
     return name + " (" + delegate->getLanguage() + ") does not run on this render system";
+}
+
+bool failsToCompile(const Ogre::GpuProgram& program, int depth)
+{
+    const std::vector<std::string> names = delegateNames(program);
+    return depth <= DEEPEST_DELEGATION && !names.empty() &&
+           std::all_of(names.begin(), names.end(),
+                       [&](const std::string& name)
+                       {
+                           const Ogre::GpuProgramPtr delegate = programNamed(name, program.getGroup());
+                           return delegate && delegate->getType() == program.getType() &&
+                                  (isUnified(*delegate) ? failsToCompile(*delegate, depth + 1)
+                                                        : delegate->hasCompileError());
+                       });
 }
 } // namespace
 
@@ -194,6 +210,20 @@ std::vector<Ogre::GpuProgramPtr> programsAttaching(const std::string& file)
     return programsLinking(fromFile);
 }
 
+void chooseDelegatesAgain(const std::vector<std::string>& programs)
+{
+    for (const Ogre::GpuProgramPtr& program : programsLinking(programs))
+    {
+        auto* unified = dynamic_cast<Ogre::UnifiedHighLevelGpuProgram*>(program.get());
+        if (!unified)
+            continue;
+        const std::vector<std::string> names = delegateNames(*unified);
+        unified->clearDelegatePrograms();
+        for (const std::string& name : names)
+            unified->addDelegateProgram(name);
+    }
+}
+
 std::vector<Ogre::GpuProgramPtr> unifiedPrograms()
 {
     std::vector<Ogre::GpuProgramPtr> unified;
@@ -204,6 +234,11 @@ std::vector<Ogre::GpuProgramPtr> unifiedPrograms()
                 unified.push_back(program);
         });
     return unified;
+}
+
+bool delegatesFailToCompile(const Ogre::GpuProgramPtr& program)
+{
+    return !compiledProgram(program) && failsToCompile(*program, 0);
 }
 
 std::vector<Problem> delegateProblems(const Ogre::GpuProgramPtr& program)

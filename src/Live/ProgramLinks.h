@@ -48,8 +48,18 @@ std::vector<Ogre::GpuProgramPtr> programsLinking(const std::vector<std::string>&
 // program is compiled by the program that attaches it, and is not loaded itself.
 std::vector<Ogre::GpuProgramPtr> programsAttaching(const std::string& file);
 
+// A unified program keeps the delegate that it picked, that very object, until it is given its delegates
+// again: the unified programs that delegate to one of `programs` at any remove choose anew, so that they
+// pick the programs defined by those names now.
+void chooseDelegatesAgain(const std::vector<std::string>& programs);
+
 // Every unified program that the scripts define.
 std::vector<Ogre::GpuProgramPtr> unifiedPrograms();
+
+// Whether a unified program runs none of its delegates only because they fail to compile from their
+// files as they are now (through unified delegates at any remove): every one that it names is defined,
+// of its type. Its script's text is then as sound as a fresh start would find it.
+bool delegatesFailToCompile(const Ogre::GpuProgramPtr& program);
 
 // What is wrong with a unified program whose delegates are all missing or unsupported, at its line of
 // its script; none where the engine picks one.

@@ -66,14 +66,32 @@ void loadShown(Ogre::SceneManager& scene, const std::vector<std::string>& materi
     }
 }
 
-std::vector<Problem> unrunnablePrograms(const ScriptFile& script)
+// The programs that the script defines now and that run a program: a unified program without one is not.
+std::vector<std::string> runningPrograms(const ScriptFile& script)
+{
+    std::vector<std::string> running;
+    for (const std::string& name : programsDefinedBy(script.name, script.group))
+    {
+        if (compiledProgram(Ogre::GpuProgramManager::getSingleton().getByName(name, script.group)))
+            running.push_back(name);
+    }
+    return running;
+}
+
+// The unified programs of the new read that have none to run and break the script's materials as a
+// missing program does: where the text names delegates that are not there, or where the program ran
+// before the read, whose last good picture stays. One whose delegates only fail to compile from their
+// files is defined, as a fresh start defines it: its sources say what fails, and their mend builds it.
+std::vector<Problem> unrunnablePrograms(const ScriptFile& script, const std::vector<std::string>& ranBefore)
 {
     std::vector<Problem> problems;
     for (const std::string& name : programsDefinedBy(script.name, script.group))
     {
         const Ogre::GpuProgramPtr program =
             Ogre::GpuProgramManager::getSingleton().getByName(name, script.group);
-        for (const Problem& problem : program ? delegateProblems(program) : std::vector<Problem>())
+        if (!program || (delegatesFailToCompile(program) && !named(ranBefore, name)))
+            continue;
+        for (const Problem& problem : delegateProblems(program))
             problems.push_back(problem);
     }
     return problems;
@@ -119,9 +137,19 @@ void ScriptReload::rebindEntities(Ogre::SceneManager& scene, const std::vector<s
     }
 }
 
+void ScriptReload::givenAnother(const std::vector<Ogre::SubEntity*>& parts)
+{
+    mFallen.erase(std::remove_if(mFallen.begin(), mFallen.end(),
+                                 [&](const Fallen& fallen) {
+                                     return std::find(parts.begin(), parts.end(), fallen.part) != parts.end();
+                                 }),
+                  mFallen.end());
+}
+
 void ScriptReload::bindAgain(const ScriptDefinitions& aside, Ogre::SceneManager& scene,
                              const std::string& group)
 {
+    chooseDelegatesAgain(aside.programNames());
     loadShown(scene, aside.materialNames(), group);
     rebindPrograms(aside.programNames());
     rebindEntities(scene, aside.materialNames(), group);
@@ -130,12 +158,13 @@ void ScriptReload::bindAgain(const ScriptDefinitions& aside, Ogre::SceneManager&
 ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneManager& scene)
 {
     const ScriptRead before = mReader.used(script);
+    const std::vector<std::string> ranBefore = runningPrograms(script);
     ScriptDefinitions aside(script.name, script.group, before.samplers, before.shared);
     ScriptRead read = mReader.read(script);
     Result result;
     result.problems = read.problems;
-    // A unified program that has none to run breaks the script's materials as a missing program does.
-    const std::vector<Problem> unrunnable = unrunnablePrograms(script);
+    // A unified program that has none to run may keep the script as it was (unrunnablePrograms).
+    const std::vector<Problem> unrunnable = unrunnablePrograms(script, ranBefore);
     result.problems.insert(result.problems.end(), unrunnable.begin(), unrunnable.end());
     if (read.failed || !unrunnable.empty())
     {

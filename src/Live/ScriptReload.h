@@ -44,6 +44,10 @@ public:
 
     Result reload(const ScriptFile& script, Ogre::SceneManager& scene);
 
+    // The parts were given a material since a read took theirs away (a selection, say): a later read that
+    // defines that one again leaves them as they are.
+    void givenAnother(const std::vector<Ogre::SubEntity*>& parts);
+
     // The scripts whose last read named `texture` where no location held it.
     std::vector<ScriptFile> missing(const std::string& texture) const { return mReader.missing(texture); }
 

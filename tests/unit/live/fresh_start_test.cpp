@@ -145,10 +145,6 @@ material Corpus/Later
 
 const char* const LATER_SHADER = "#version 120\nvoid main()\n{\n    gl_FragColor = vec4(1.0);\n}\n";
 
-const char* const NO_DELEGATE_AFTER_MEND =
-    "a unified program defined again while its delegate does not compile runs no delegate once the delegate "
-    "compiles again";
-
 // Every edit, by name. The rows "<file> as shipped" mend what the others break.
 const std::vector<Edit>& edits()
 {
@@ -216,18 +212,14 @@ const std::vector<Edit>& edits()
 
         {"Tint.frag as shipped", "media/Tint.frag", asShipped()},
         {"Tint.frag: broken", "media/Tint.frag",
-         replaced("uniform float strength;", "uniform float @strength;"), true, false, nullptr,
-         NO_DELEGATE_AFTER_MEND},
+         replaced("uniform float strength;", "uniform float @strength;"), true},
         {"Tint.frag: a uniform dropped", "media/Tint.frag", replaced("uniform float strength;\n", ""), true},
         {"Surface.vert as shipped", "media/Surface.vert", asShipped()},
-        {"Surface.vert: broken", "media/Surface.vert", replaced("gl_Position =", "gl_Position @="), true,
-         false, nullptr, NO_DELEGATE_AFTER_MEND},
+        {"Surface.vert: broken", "media/Surface.vert", replaced("gl_Position =", "gl_Position @="), true},
         {"Common.glsl as shipped", "media/Common.glsl", asShipped()},
-        {"Common.glsl: broken", "media/Common.glsl", appended("@\n"), true, false, nullptr,
-         NO_DELEGATE_AFTER_MEND},
+        {"Common.glsl: broken", "media/Common.glsl", appended("@\n"), true},
         {"Deeper.glsl as shipped", "media/Deeper.glsl", asShipped()},
-        {"Deeper.glsl: broken", "media/Deeper.glsl", appended("vec2 @uv2;\n"), true, false, nullptr,
-         NO_DELEGATE_AFTER_MEND},
+        {"Deeper.glsl: broken", "media/Deeper.glsl", appended("vec2 @uv2;\n"), true},
         {"Water.frag as shipped", "media/Water.frag", asShipped()},
         {"Water.frag: broken", "media/Water.frag", replaced("waveHeight;", "waveHeight@;"), true},
         {"Water.frag: emptied", "media/Water.frag", exactly(""), true},
@@ -567,6 +559,12 @@ const std::vector<Listed>& listedSequences()
           "Tiles.material: a syntax error", "Tiles.material: a material added"}},
         {"a program's source made after the program",
          {"Programs.program: a program made later added", "Later.frag: made broken", "Later.frag: made"}},
+        {"a program's script restored while the source of a program it delegates to is broken",
+         {"Programs.program: emptied", "Surface.vert: broken", "Programs.program as shipped",
+          "Surface.vert as shipped"}},
+        {"the selection emptied while its material's script was empty, then the script restored",
+         {"material.txt: the water", "Water.material: emptied", "material.txt: emptied",
+          "Water.material as shipped"}},
     };
     return listed;
 }
@@ -617,6 +615,24 @@ TEST(FreshStartJudges, AFileDeletedChangesNothingUntilWrittenAgain)
         live.settle();
         EXPECT_EQ(difference(before, live.snapshot()), "");
     }
+}
+
+// While the source of a delegate that runs is broken, a save of the delegate's script, which a fresh start
+// would define with a unified program that has none to run, is held back: the passes keep running the
+// delegate, and the last good picture stays until the source is mended.
+TEST(FreshStartJudges, AScriptSavedWhileTheSourceOfARunningDelegateIsBrokenKeepsItRunning)
+{
+    const QuietErrors quiet;
+    RunFolder run;
+    LiveStart live({run.path("media")}, run.log(), codec());
+    for (const char* edit : {"Surface.vert: broken", "Programs.program: a define changed"})
+    {
+        run.apply(editNamed(edit), live);
+        live.settle();
+    }
+    const std::string held = live.snapshot();
+    EXPECT_EQ(held.find("no delegate"), std::string::npos) << held;
+    EXPECT_NE(held.find("has no program to run"), std::string::npos) << held;
 }
 
 // A mesh made in code names no material of its own: with the selection emptied it shows the engine's

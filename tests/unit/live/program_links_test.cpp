@@ -26,10 +26,11 @@ class TabledProgram : public Ogre::HighLevelGpuProgram
 {
 public:
     using Ogre::HighLevelGpuProgram::HighLevelGpuProgram;
-    bool isSupported() const override { return runs; }
+    bool isSupported() const override { return runs && !mCompileError; }
     const Ogre::String& getLanguage() const override { return mLanguage; }
 
     bool runs = true;
+    void failCompiling() { mCompileError = true; }
 
 protected:
     void loadFromSource() override {}
@@ -57,7 +58,8 @@ private:
 };
 
 // The programs a test's unified program may delegate to, of the test's language: Runs and Other run,
-// Idle does not, Vertex is a vertex program; Inner is a unified program that delegates to Other.
+// Idle does not, Vertex is a vertex program, Broken fails to compile; Inner is a unified program that
+// delegates to Other.
 struct Delegation
 {
     const char* name;
@@ -84,6 +86,10 @@ const Delegation DELEGATIONS[] = {
      "",
      "Tested.script: line 2: the unified program Tested has no program to run: no script defines Missing; "
      "Idle (tabled) does not run on this render system; Vertex is a vertex program"},
+    {"NoneThatCompiles",
+     {"Broken"},
+     "",
+     "Tested.script: line 2: the unified program Tested has no program to run: Broken does not compile"},
 };
 
 class ProgramLinksTest : public ::testing::TestWithParam<Delegation>
@@ -101,6 +107,7 @@ protected:
         make("Other", LANGUAGE, Ogre::GPT_FRAGMENT_PROGRAM);
         static_cast<TabledProgram&>(*make("Idle", LANGUAGE, Ogre::GPT_FRAGMENT_PROGRAM)).runs = false;
         make("Vertex", LANGUAGE, Ogre::GPT_VERTEX_PROGRAM);
+        static_cast<TabledProgram&>(*make("Broken", LANGUAGE, Ogre::GPT_FRAGMENT_PROGRAM)).failCompiling();
         unified("Inner", {"Other"});
     }
     ~ProgramLinksTest() override { Ogre::HighLevelGpuProgramManager::getSingleton().removeFactory(&factory); }
@@ -173,5 +180,30 @@ TEST_F(ProgramLinksTest, ADelegateIsTakenInByTheUnifiedProgramsAndThePassesThatR
     std::vector<std::string> names = live::namesLinkedBy(*pass);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Inner", "Missing", "Other", "Outer"}));
+}
+// Where each delegate is there and only fails to compile, the script's text is sound: its sources are at
+// fault, and a fresh start defines it as it is.
+TEST_F(ProgramLinksTest, AUnifiedProgramWhoseDelegatesOnlyFailToCompile)
+{
+    unified("Through", {"Broken"});
+    EXPECT_TRUE(live::delegatesFailToCompile(unified("Tested", {"Broken", "Through"})));
+    EXPECT_FALSE(live::delegatesFailToCompile(unified("Missed", {"Broken", "Missing"})));
+    EXPECT_FALSE(live::delegatesFailToCompile(unified("Typed", {"Broken", "Vertex"})));
+    EXPECT_FALSE(live::delegatesFailToCompile(unified("Running", {"Broken", "Runs"})));
+    EXPECT_FALSE(live::delegatesFailToCompile(unified("Named", {})));
+}
+
+// A delegate defined again is a new program: the unified program runs it, not the one it picked before.
+TEST_F(ProgramLinksTest, AUnifiedProgramRunsADelegateDefinedAgain)
+{
+    const Ogre::GpuProgramPtr tested = unified("Tested", {"Runs"});
+    const Ogre::GpuProgramPtr before = live::compiledProgram(tested);
+    Ogre::HighLevelGpuProgramManager::getSingleton().remove("Runs", GROUP);
+    const Ogre::GpuProgramPtr again = make("Runs", LANGUAGE, Ogre::GPT_FRAGMENT_PROGRAM);
+
+    live::chooseDelegatesAgain({"Runs"});
+    EXPECT_EQ(live::compiledProgram(tested), again);
+    EXPECT_NE(again, before);
+    EXPECT_EQ(live::delegateNames(*tested), std::vector<std::string>{"Runs"});
 }
 } // namespace program_links
