@@ -19,6 +19,10 @@ void reportPrograms(const std::vector<std::string>& programs, ReloadContext& con
         // A unified program that has none to run is never built.
         if (program && (program->isLoaded() || program->hasCompileError() || isUnified(*program)))
             built.push_back(program);
+        else
+            // Defined again and not built: what the last build of it found is not known of this one, and
+            // is found again when a material that runs it is loaded.
+            context.problems.report("program " + name, {});
     }
     const Checked checked = checkPrograms(built, CheckFrom::Built, context.problems, context.log);
     for (const Ogre::GpuProgramPtr& program : built)
