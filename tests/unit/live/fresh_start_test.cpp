@@ -200,6 +200,8 @@ const std::vector<Edit>& edits()
         {"Water.material: the program renamed", "media/Water.material",
          replaced("fragment_program Corpus/WaterFP glsl", "fragment_program Corpus/WavesFP glsl"), true},
         {"Water.material: emptied", "media/Water.material", exactly(""), true},
+        {"Water.material: its source misnamed", "media/Water.material",
+         replaced("    source Water.frag", "    source Water#frag"), true},
         {"Water.material: deleted and written again", "media/Water.material", nullptr, false, true},
 
         {"Pool.material as shipped", "media/Pool.material", asShipped()},
