@@ -13,7 +13,9 @@ void refuseBrokenIncludes(const std::string& file, const Ogre::Resource* resourc
     if (!program || program->getSourceFile() != file)
         return;
     const SplicedSource source = splice(file, sourceReader(program->getGroup()));
-    const std::optional<Problem>& refused = source.cycle ? source.cycle : source.unnamed;
+    const std::optional<Problem> refused = source.cycle     ? source.cycle
+                                           : source.unnamed ? source.unnamed
+                                                            : versionNamedNone(source);
     if (refused)
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, refused->said(), "live::refuseBrokenIncludes");
 }

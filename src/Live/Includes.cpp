@@ -1,6 +1,7 @@
 #include "Includes.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace live
 {
@@ -156,6 +157,25 @@ std::vector<Include> includesIn(const std::string& text)
     return includes;
 }
 
+namespace
+{
+// The engine reads a program's GLSL version from the nine characters after the first "#version" of its
+// source, wherever that stands, and throws std::out_of_range when the source ends sooner. A "#version"
+// with no number after it on its line is refused, at its line, before the engine reads it.
+std::optional<Problem> versionNamedNone(const SplicedSource& source)
+{
+    const size_t at = source.text.find("#version");
+    if (at == std::string::npos)
+        return std::nullopt;
+    const size_t number = source.text.find_first_not_of(" \t", at + 8);
+    if (number < source.text.size() && std::isdigit(static_cast<unsigned char>(source.text[number])))
+        return std::nullopt;
+    const int line = 1 + static_cast<int>(std::count(source.text.begin(), source.text.begin() + at, '\n'));
+    const SourceLine origin = originOf(source, line);
+    return Problem{origin.file, origin.line, "#version names no version"};
+}
+} // namespace
+
 SplicedSource splice(const std::string& file, const ReadFile& read)
 {
     SplicedSource out;
@@ -167,6 +187,9 @@ SplicedSource splice(const std::string& file, const ReadFile& read)
         return out;
     }
     Splicer(out, read).add(file, *text);
+    out.unversioned = versionNamedNone(out);
+    if (out.unversioned)
+        out.problems.push_back(*out.unversioned);
     return out;
 }
 

@@ -43,13 +43,17 @@ struct SplicedSource
     // Where each line of `text` comes from.
     std::vector<SourceLine> origins;
     // Why the text is not what the engine would compile: an included file that cannot be found, a
-    // directive that names none, a file that includes itself. The engine would refuse the first two,
-    // and follow the last until its stack overflows.
+    // directive that names none, a file that includes itself, a #version of no number. The engine would
+    // refuse the first two, follow the third until its stack overflows, and throw a standard exception
+    // for the last.
     std::vector<Problem> problems;
     // The first of those problems that is a file including itself, if any.
     std::optional<Problem> cycle;
     // The first directive that names no file, if any: the engine opens a file of no name for it, and throws.
     std::optional<Problem> unnamed;
+    // The first "#version", where no number follows it on its line: the engine reads the version past the
+    // end of a source that ends there.
+    std::optional<Problem> unversioned;
 };
 
 // `file` with its includes spliced in. A file that cannot be read itself is a problem of no file,

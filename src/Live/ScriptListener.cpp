@@ -108,7 +108,7 @@ Ogre::ConcreteNodeListPtr ScriptListener::importFile(Ogre::ScriptCompiler* compi
         return ScriptCompilerListener::importFile(compiler, name);
     if (std::find(mRead.imports.begin(), mRead.imports.end(), name) == mRead.imports.end())
         mRead.imports.push_back(name);
-    if (!runsIntoCycle(name) && !nestsTooDeep(name) && !importsWhatIsNotThere(name))
+    if (!runsIntoCycle(name) && !crashesTheCompiler(name) && !importsWhatIsNotThere(name))
         return ScriptCompilerListener::importFile(compiler, name);
     // An empty script in its place: the engine reads nothing of it, and says that it found nothing.
     mRefused.insert(name);
@@ -140,13 +140,13 @@ bool ScriptListener::runsIntoCycle(const std::string& name)
     return true;
 }
 
-// An imported script is read by the compiler as the script itself is, and overflows its stack the same.
-bool ScriptListener::nestsTooDeep(const std::string& name)
+// An imported script is read by the compiler as the script itself is, and crashes it the same.
+bool ScriptListener::crashesTheCompiler(const std::string& name)
 {
-    const int line = lineNestedTooDeep(scriptText(name, mGroup));
-    if (line == 0)
+    const RefusedShape refused = refusedShape(scriptText(name, mGroup));
+    if (refused.line == 0)
         return false;
-    add({name, line, nestedTooDeep()});
+    add({name, refused.line, refused.what});
     return true;
 }
 

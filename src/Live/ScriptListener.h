@@ -66,7 +66,7 @@ private:
     bool unresolvedImport(const std::string& name, int line);
     void noteNames(const Ogre::AbstractNode& node, const std::string& material);
     bool runsIntoCycle(const std::string& name);
-    bool nestsTooDeep(const std::string& name);
+    bool crashesTheCompiler(const std::string& name);
     bool importsWhatIsNotThere(const std::string& name);
     bool saidAsReference(const std::string& where, int line, const std::string& name);
 

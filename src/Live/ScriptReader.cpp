@@ -79,9 +79,9 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
     std::string text = stream->getAsString();
     EngineMessages messages(mLog);
     mListener.begin(script.name, script.group);
-    if (const int line = lineNestedTooDeep(text))
+    if (const RefusedShape refused = refusedShape(text); refused.line != 0)
     {
-        mListener.add({script.name, line, nestedTooDeep()});
+        mListener.add({script.name, refused.line, refused.what});
         return mListener.end();
     }
     if (onlyImports(text))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 namespace live
 {
@@ -57,6 +58,36 @@ int lineNestedTooDeep(const std::string& text, int bound)
 std::string nestedTooDeep()
 {
     return "blocks nest deeper than " + std::to_string(NESTING_BOUND) + " levels";
+}
+
+int lineLeftOpenAroundVariables(const std::string& text)
+{
+    const std::string code = codeOf(text);
+    std::vector<size_t> open;
+    for (size_t at = 0; at < code.size(); ++at)
+    {
+        if (code[at] == '{')
+            open.push_back(at);
+        else if (code[at] == '}' && !open.empty())
+            open.pop_back();
+    }
+    if (open.empty() || code.find('$', open.front()) == std::string::npos)
+        return 0;
+    return 1 + static_cast<int>(std::count(code.begin(), code.begin() + open.front(), '\n'));
+}
+
+std::string leftOpenAroundVariables()
+{
+    return "this block is not closed, and the script uses $variables";
+}
+
+RefusedShape refusedShape(const std::string& text)
+{
+    if (const int line = lineNestedTooDeep(text))
+        return {line, nestedTooDeep()};
+    if (const int line = lineLeftOpenAroundVariables(text))
+        return {line, leftOpenAroundVariables()};
+    return {};
 }
 
 bool onlyImports(const std::string& text)

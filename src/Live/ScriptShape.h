@@ -16,6 +16,22 @@ int lineNestedTooDeep(const std::string& text, int bound = NESTING_BOUND);
 // What a script nested so is told, at that line.
 std::string nestedTooDeep();
 
+// The line of the outermost brace that the text leaves open, where a variable ("$name") stands after
+// it; 0 where none does. The compiler takes a block left open for a property, and looks a variable up
+// through the blocks around it as though each were a block: one inside a property, it crashes.
+int lineLeftOpenAroundVariables(const std::string& text);
+// What a script left open so is told, at that line.
+std::string leftOpenAroundVariables();
+
+// A shape of the text that the compiler does not survive, and what it is told: nesting too deep, or a
+// block left open around variables, at its line; line 0 where the text has neither.
+struct RefusedShape
+{
+    int line = 0;
+    std::string what;
+};
+RefusedShape refusedShape(const std::string& text);
+
 // Whether the text holds import statements and nothing else but comments: the compiler, having taken the
 // imports out, reads its error for an import that does not resolve from the script's first block, which
 // such a script does not have.

@@ -1,8 +1,8 @@
 // Scripts and shaders that the engine does not survive when it reads them as they are (a parameter of
-// the wrong type, a script of imports only, blocks nested without end, an #include of no file, an
-// assembler program without its source), in the program's companion, at start and saved while the
-// program runs: each is said at its line and the program runs on; and a save that the engine throws on
-// as it loads it is undone.
+// the wrong type, a script of imports only, blocks nested without end or left open around variables, an
+// #include of no file, a #version of no number, an assembler program without its source), in the
+// program's companion, at start and saved while the program runs: each is said at its line and the program
+// runs on; and a save that the engine throws on as it loads it is undone.
 #include "LiveTest.h"
 
 #include "Wait.h"
@@ -110,11 +110,16 @@ const CrashInput CRASH_INPUTS[] = {
      {{"CrashMid.material", "import Foo/Bar from \"Live.material\"\n"}}},
     {"30000 nested blocks", nested(30000), CRASH_FRAG,
      "Crash.material: line 1002: blocks nest deeper than 1000 levels\n"},
+    {"a block left open around a variable",
+     "material Crash/Open\n{\n    technique\n    {\n        scheme $scheme\n    }\n", CRASH_FRAG,
+     "Crash.material: line 2: this block is not closed, and the script uses $variables\n"},
     {"an include of no file", crashMaterial("float 1"), std::string(CRASH_FRAG).insert(13, "#include\n"),
      "Crash.frag: line 2: #include names no file between quotes or angle brackets\n", false},
     {"an include of an empty name", crashMaterial("float 1"),
      std::string(CRASH_FRAG).insert(13, "#include \"\"\n"),
      "Crash.frag: line 2: #include names no file between quotes or angle brackets\n", false},
+    {"a version of no number", crashMaterial("float 1"), "#version",
+     "Crash.frag: line 1: #version names no version\n", false},
     {"an assembler program without its source", assemblerMaterial("missing_vp.asm", "Crash/M"), CRASH_FRAG,
      "Crash.material: line 3: cannot find missing_vp.asm\n"},
 };

@@ -147,4 +147,26 @@ TEST(SplicedSource, SaysEveryIncludeThatCannotBeFollowed)
               std::vector<std::string>{"cannot find Missing.frag"})
         << "a missing source is for its program's script to place";
 }
+// The engine reads the version from the first "#version" of the spliced source, wherever it stands.
+TEST(SplicedSource, SaysAVersionOfNoNumberAtItsFileAndLine)
+{
+    const Files files{{"Cut.frag", "#version"},
+                      {"Spaced.frag", "#version   \nvoid main() {}\n"},
+                      {"Included.frag", "// shared\n#include \"Head.glsl\"\n#version 120\n"},
+                      {"Head.glsl", "\n#version\n"},
+                      {"Given.frag", "#version 120\n// #version\n"},
+                      {"Tabbed.frag", "#version\t100\n"}};
+    const auto unversioned = [&](const std::string& file)
+    {
+        const std::optional<live::Problem> found = live::splice(file, reading(files)).unversioned;
+        return found ? found->said() : "";
+    };
+    EXPECT_EQ(unversioned("Cut.frag"), "Cut.frag: line 1: #version names no version");
+    EXPECT_EQ(unversioned("Spaced.frag"), "Spaced.frag: line 1: #version names no version");
+    EXPECT_EQ(unversioned("Included.frag"), "Head.glsl: line 2: #version names no version");
+    EXPECT_EQ(unversioned("Given.frag"), "");
+    EXPECT_EQ(unversioned("Tabbed.frag"), "");
+    EXPECT_EQ(said(live::splice("Cut.frag", reading(files)).problems),
+              std::vector<std::string>{"Cut.frag: line 1: #version names no version"});
+}
 } // namespace

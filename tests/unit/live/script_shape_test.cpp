@@ -1,4 +1,7 @@
+#include "HeadlessEngine.h"
 #include "Live/ScriptShape.h"
+
+#include <OgreScriptCompiler.h>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,43 @@ TEST(LineNestedTooDeep, LeavesOutCommentsAndQuotedStrings)
                              "}\n";
     EXPECT_EQ(live::lineNestedTooDeep(text, 1), 0);
     EXPECT_EQ(live::lineNestedTooDeep("a /* unclosed {\n{\n", 0), 0);
+}
+
+// The smallest script that the engine's compiler does not survive: a variable in a block inside a block
+// that is never closed.
+const char* const LEFT_OPEN = "a\n{\n    b\n    {\n        c $v\n    }\n";
+
+void compile(const std::string& text)
+{
+    std::string copy = text;
+    Ogre::DataStreamPtr stream =
+        std::make_shared<Ogre::MemoryDataStream>("Open.material", &copy[0], copy.size(), false, true);
+    Ogre::ScriptCompilerManager::getSingleton().parseScript(stream, "General");
+}
+
+TEST(LineLeftOpenAroundVariables, IsTheShapeThatCrashesTheCompiler)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    media::HeadlessEngine engine("");
+    EXPECT_DEATH(compile(LEFT_OPEN), "");
+    EXPECT_EQ(live::lineLeftOpenAroundVariables(LEFT_OPEN), 2);
+    // Closed, or left open with no variable, the compiler survives it.
+    const std::string closed = std::string(LEFT_OPEN) + "}\n";
+    const std::string plain = "a\n{\n    b\n    {\n        c 1\n    }\n";
+    compile(closed);
+    compile(plain);
+    EXPECT_EQ(live::lineLeftOpenAroundVariables(closed), 0);
+    EXPECT_EQ(live::lineLeftOpenAroundVariables(plain), 0);
+}
+
+TEST(LineLeftOpenAroundVariables, IsTheOutermostBraceLeftOpenWithAVariableAfterIt)
+{
+    EXPECT_EQ(live::lineLeftOpenAroundVariables("a\n{\n    b\n    {\n        c\n        {\n d $v\n"), 2);
+    // A variable before the block left open, or in a comment or quotes after it, is none of its own.
+    EXPECT_EQ(live::lineLeftOpenAroundVariables("a\n{\n    c $v\n}\nb\n{\n"), 0);
+    EXPECT_EQ(live::lineLeftOpenAroundVariables("a\n{\n    // $v\n    c \"$v\"\n"), 0);
+    // A stray closing brace leaves nothing open.
+    EXPECT_EQ(live::lineLeftOpenAroundVariables("a\n{\n    c $v\n}\n}\n"), 0);
 }
 
 TEST(OnlyImports, IsAScriptOfImportStatementsAndCommentsAlone)
