@@ -1,5 +1,6 @@
-// The growth chart: a small SVG writer of its own, two panels side by side, frame time against the
-// window's pixels and against the head's triangles; the program drawn solid, its bare loop dashed.
+// The growth chart: a small SVG writer of its own, panels side by side, frame time against the window's
+// pixels and against the head's triangles, start-up against the library's scripts; the program drawn
+// solid, its bare loop dashed.
 #include "Growth.h"
 
 #include "DemoPrograms.h"
@@ -24,10 +25,16 @@ const char* colourOf(const std::string& program)
 
 struct Panel
 {
-    std::string title, xLabel;
+    std::string title, xLabel, yLabel;
     std::vector<GrowthLine> lines;
-    int left; // of the panel in the picture
+    int left = 0; // of the panel in the picture
 };
+
+bool measured(const Panel& panel)
+{
+    return std::any_of(panel.lines.begin(), panel.lines.end(),
+                       [](const GrowthLine& line) { return !line.points.empty(); });
+}
 
 // A round step for about five ticks up to `top`.
 double tickStep(double top)
@@ -92,7 +99,8 @@ private:
                  << "</text>\n";
         mSvg << "<text x=\"" << (x0 + x(mXMax)) / 2 << "\" y=\"" << y0 + 36 << "\" text-anchor=\"middle\">"
              << mPanel.xLabel << "</text>\n<text transform=\"translate(" << x0 - 40 << ","
-             << (y0 + y(mYMax)) / 2 << ") rotate(-90)\" text-anchor=\"middle\">ms per frame</text>\n";
+             << (y0 + y(mYMax)) / 2 << ") rotate(-90)\" text-anchor=\"middle\">" << mPanel.yLabel
+             << "</text>\n";
     }
 
     void series(const GrowthLine& line, double GrowthPoint::*field, const char* colour, const char* dash)
@@ -123,14 +131,28 @@ private:
 
 void writeGrowthChart(const GrowthResults& results, const std::string& path)
 {
-    const Panel panels[] = {
-        {"Frame time against window size", "millions of pixels", results.bySize, 0},
+    const Panel all[] = {
+        {"Frame time against window size", "millions of pixels", "ms per frame", results.bySize},
         {"Tiskavar: frame time against triangles",
          "thousands of triangles of the head",
-         {results.byTriangles},
-         PANEL_WIDTH + 20},
+         "ms per frame",
+         {results.byTriangles}},
+        {results.byLibrary.program + ": start-up against the library",
+         "thousands of scripts in one location",
+         "ms to the first frame",
+         {results.byLibrary}},
     };
-    const int width = 2 * PANEL_WIDTH + 20, height = TOP + PANEL_HEIGHT + 70;
+    // Side by side, those that were measured.
+    std::vector<Panel> panels;
+    for (const Panel& panel : all)
+    {
+        if (!measured(panel))
+            continue;
+        panels.push_back(panel);
+        panels.back().left = int(panels.size() - 1) * (PANEL_WIDTH + 20);
+    }
+    const int width = std::max(1, int(panels.size())) * (PANEL_WIDTH + 20) - 20,
+              height = TOP + PANEL_HEIGHT + 70;
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
         << "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" "

@@ -23,9 +23,12 @@ struct GrowthResults
 {
     std::vector<GrowthLine> bySize; // one line per program
     GrowthLine byTriangles;         // Tiskavar at 1024 x 768, one point per head detail
+    // Start-up in ms (not frame time) against thousands of scripts in one resource location; no points
+    // where it was not measured.
+    GrowthLine byLibrary;
 };
 
 GrowthResults measureGrowth(int runs);
 void printGrowth(const GrowthResults& results, std::ostream& out);
-// An SVG picture of both: pixels on the left, triangles on the right.
+// An SVG picture of them side by side: pixels, triangles, and the library where it was measured.
 void writeGrowthChart(const GrowthResults& results, const std::string& path);

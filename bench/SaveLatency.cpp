@@ -3,8 +3,10 @@
 #include "DemoPrograms.h"
 #include "DemoRun.h"
 #include "ImageFiles.h"
+#include "LibrarySizes.h"
 #include "Runner.h"
 #include "Sample.h"
+#include "ScriptLibrary.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <iomanip>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -26,14 +29,15 @@ const int TOLERANCE = 8;
 // Far beyond any latency: a save that does not show in this time is a fault of the run.
 const auto GIVE_UP = std::chrono::seconds(10);
 
-// The colours that the saves take in turn, as the shader's included file writes them and as they show;
-// not blue, the colour of the material's second technique.
+// The colours that the saves take in turn, as 0 to 1 each and as they show; not blue, the colour of the
+// shader material's second technique.
 struct Colour
 {
-    const char* rgb;
+    float r, g, b;
     e2e::Rgb shown;
 };
-const Colour COLOURS[] = {{"1.0, 0.0, 0.0", {255, 0, 0}}, {"1.0, 0.0, 1.0", {255, 0, 255}}};
+const Colour COLOURS[] = {{1, 0, 0, {255, 0, 0}}, {1, 0, 1, {255, 0, 255}}};
+const Colour FIRST{0, 1, 0, GREEN};
 
 void writeText(const fs::path& file, const std::string& text)
 {
@@ -57,10 +61,36 @@ const Style STYLES[] = {
      }},
 };
 
-std::string colourFunction(const char* rgb)
+// What is saved: the shader's included file, or the library's parent script; in the colour given.
+struct Target
 {
-    return std::string("vec4 liveColour()\n{\n    return vec4(") + rgb + ", 1.0);\n}\n";
+    const char* name;
+    const char* material; // that shows the colour
+    const char* folder;   // of the run folder
+    const char* file;
+    std::string (*text)(const Colour& colour);
+};
+
+std::string shaderText(const Colour& c)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << "vec4 liveColour()\n{\n    return vec4(" << c.r << ", "
+         << c.g << ", " << c.b << ", 1.0);\n}\n";
+    return text.str();
 }
+
+std::string parentText(const Colour& c)
+{
+    std::ostringstream rgb;
+    rgb << c.r << " " << c.g << " " << c.b;
+    return library::parentScript(rgb.str());
+}
+
+const char* const LIVE_MEDIA = "live-media";
+const char* const LIBRARY = "library";
+const Target SHADER{"a shader", "Live/Shader", LIVE_MEDIA, "LiveColour.glsl", shaderText};
+const Target PARENT{"the parent script", library::INHERITING_MATERIAL, LIBRARY, library::PARENT_FILE,
+                    parentText};
 
 // The pixel nearest the window's centre that shows the shader's first colour.
 e2e::Rect probeOf(const e2e::Image& window)
@@ -105,24 +135,40 @@ double latencyOf(const e2e::DemoRun& run, const e2e::Rect& probe, const std::fun
     throw std::runtime_error("a saved colour does not show");
 }
 
-std::vector<SaveLatency> measureProgram(const std::string& program, int saves)
+// A library's saves are fewer: one at 3,000 scripts may take seconds.
+const int LIBRARY_SAVES_MAX = 12;
+
+// The live editing tests' media and the library in the run folder, the target's material shown.
+void prepare(e2e::DemoRun& run, int scripts, const Target& target)
 {
-    e2e::DemoRun run(std::string(BENCH_RUN_DIR) + "/" + program, program);
-    const fs::path media = run.folder().file("live-media");
+    const fs::path media = run.folder().file(LIVE_MEDIA);
     fs::copy(BENCH_LIVE_MEDIA_DIR, media);
     // The fixture's scripts name a texture of their own, which the tests write too.
     e2e::savePng(e2e::Image(16, 16, {0, 0, 255}), (media / "live_colour.png").string());
     run.folder().addResourceLocation(media);
-    run.folder().write("material.txt", "Live/Shader");
+    if (scripts > 0)
+    {
+        const fs::path library = run.folder().file(LIBRARY);
+        fs::copy(libraryFolder(scripts), library);
+        run.folder().addResourceLocation(library);
+    }
+    run.folder().write("material.txt", target.material);
+}
+
+std::vector<SaveLatency> measureRun(const std::string& program, int scripts, const Target& target,
+                                    const std::vector<Style>& styles, int saves)
+{
+    e2e::DemoRun run(std::string(BENCH_RUN_DIR) + "/" + program, program);
+    prepare(run, scripts, target);
     run.startAccepted();
     if (!run.waitFrames(20))
         throw std::runtime_error(program + " does not draw");
     const e2e::Rect probe = probeOf(run.capture());
 
-    const fs::path file = media / "LiveColour.glsl";
+    const fs::path file = run.folder().file(target.folder) / target.file;
     std::vector<SaveLatency> results;
-    for (const Style& style : STYLES)
-        results.push_back({program, style.name, {}});
+    for (const Style& style : styles)
+        results.push_back({program, target.name, scripts, style.name, {}});
     // The first save of each style warms up what a first compile needs, and is not counted.
     for (int save = -1; save < saves; ++save)
     {
@@ -130,38 +176,58 @@ std::vector<SaveLatency> measureProgram(const std::string& program, int saves)
         {
             const Colour& colour = COLOURS[(save + 1) % 2];
             const double ms = latencyOf(
-                run, probe, [&] { STYLES[s].save(file, colourFunction(colour.rgb)); }, colour.shown);
+                run, probe, [&] { styles[s].save(file, target.text(colour)); }, colour.shown);
             if (save >= 0)
                 results[s].latencyMs.push_back(ms);
             // Back to the first colour, so that the next save changes the picture again.
             latencyOf(
-                run, probe, [&] { STYLES[s].save(file, colourFunction("0.0, 1.0, 0.0")); }, GREEN);
+                run, probe, [&] { styles[s].save(file, target.text(FIRST)); }, GREEN);
         }
     }
     return results;
+}
+
+void append(std::vector<SaveLatency>& to, std::vector<SaveLatency> from)
+{
+    for (SaveLatency& result : from)
+        to.push_back(std::move(result));
 }
 } // namespace
 
 std::vector<SaveLatency> measureSaveLatency(int saves)
 {
+    const std::vector<Style> styles(std::begin(STYLES), std::end(STYLES));
     std::vector<SaveLatency> results;
     for (const std::string program : DEMO_PROGRAMS)
+        append(results, measureRun(program, 0, SHADER, styles, saves));
+    return results;
+}
+
+std::vector<SaveLatency> measureLibrarySaveLatency(int saves)
+{
+    const std::vector<Style> inPlace{STYLES[0]};
+    const int librarySaves = std::min(saves, LIBRARY_SAVES_MAX);
+    std::vector<SaveLatency> results;
+    for (int scripts : librarySizes())
     {
-        for (SaveLatency& result : measureProgram(program, saves))
-            results.push_back(std::move(result));
+        append(results, measureRun(LIBRARY_PROGRAM, scripts, SHADER, inPlace, librarySaves));
+        if (scripts > 0)
+            append(results, measureRun(LIBRARY_PROGRAM, scripts, PARENT, inPlace, librarySaves));
     }
     return results;
 }
 
 void printSaveLatency(const std::vector<SaveLatency>& results, std::ostream& out)
 {
-    out << "\nA saved shader on the screen, in ms from the end of the save (median, least, most)\n";
+    out << "\nA save on the screen, in ms from the end of the save (median, least, most)\n";
     for (const SaveLatency& result : results)
     {
         const auto [least, most] = std::minmax_element(result.latencyMs.begin(), result.latencyMs.end());
-        out << std::left << std::setw(10) << result.program << std::setw(20) << result.style << std::right
-            << std::fixed << std::setprecision(1) << std::setw(8) << median(result.latencyMs) << std::setw(8)
-            << *least << std::setw(8) << *most << "   (" << result.latencyMs.size() << " saves)\n";
+        out << std::left << std::setw(10) << result.program << std::setw(19) << result.saved << std::right
+            << std::setw(6) << result.scripts << " scripts  " << std::left << std::setw(20) << result.style
+            << std::right << std::fixed << std::setprecision(1) << std::setw(8) << median(result.latencyMs)
+            << std::setw(8) << *least << std::setw(8) << *most << "   (" << result.latencyMs.size()
+            << " saves)\n";
     }
     out.flush();
 }

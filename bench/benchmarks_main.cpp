@@ -1,10 +1,12 @@
 // Runs, per program, its framework build, the same with the overlay's frame statistics and logo hidden,
 // and its bare engine loop, in turn (A B C A B C ...), each run under an X server of its own from a fresh
 // copy of the program's run folder, and prints the medians; then measures how the frame cost grows with
-// the window and the head's triangles, and draws that as a chart if given a file for it.
+// the window and the head's triangles, and start-up and memory with a library of scripts, and draws that
+// as a chart if given a file for it.
 // Usage: benchmarks [runs per variant, default 5] [chart.svg]
 #include "DemoPrograms.h"
 #include "Growth.h"
+#include "LibraryGrowth.h"
 #include "Machine.h"
 #include "Runner.h"
 #include "Sample.h"
@@ -61,6 +63,25 @@ void printTable(const std::string& program, const Series (&series)[VARIANT_COUNT
     }
     std::cout.flush();
 }
+void measurePrograms(int runs)
+{
+    for (const std::string program : DEMO_PROGRAMS)
+    {
+        Series series[VARIANT_COUNT];
+        for (int run = 0; run < runs; ++run)
+        {
+            for (size_t v = 0; v < VARIANT_COUNT; ++v)
+                series[v].push_back(runOnce(program, VARIANTS[v]));
+        }
+        printTable(program, series);
+    }
+}
+
+// BENCH_LIBRARY_ONLY in the environment measures the libraries of scripts alone, for a quick look.
+bool libraryOnly()
+{
+    return std::getenv("BENCH_LIBRARY_ONLY") != nullptr;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,18 +94,16 @@ int main(int argc, char** argv)
     }
     try
     {
-        for (const std::string program : DEMO_PROGRAMS)
+        GrowthResults growth;
+        if (!libraryOnly())
         {
-            Series series[VARIANT_COUNT];
-            for (int run = 0; run < runs; ++run)
-            {
-                for (size_t v = 0; v < VARIANT_COUNT; ++v)
-                    series[v].push_back(runOnce(program, VARIANTS[v]));
-            }
-            printTable(program, series);
+            measurePrograms(runs);
+            growth = measureGrowth(runs);
+            printGrowth(growth, std::cout);
         }
-        const GrowthResults growth = measureGrowth(runs);
-        printGrowth(growth, std::cout);
+        const std::vector<LibraryPoint> library = measureLibraryGrowth(runs);
+        printLibraryGrowth(library, std::cout);
+        growth.byLibrary = startupByLibrary(library);
         if (argc > 2)
             writeGrowthChart(growth, argv[2]);
         std::cout << "\n" << describeMachine(firstEngineLog());

@@ -1,4 +1,5 @@
-// Measures how long a saved shader takes to show in each program, with live editing as it runs.
+// Measures how long a saved shader takes to show in each program, with live editing as it runs; then a
+// shader's and a parent script's save beside libraries of scripts of each size.
 // Usage: save_latency [saves per program and way of saving, default 20]
 #include "SaveLatency.h"
 
@@ -16,7 +17,9 @@ int main(int argc, char** argv)
     }
     try
     {
-        printSaveLatency(measureSaveLatency(saves), std::cout);
+        if (!std::getenv("BENCH_LIBRARY_ONLY"))
+            printSaveLatency(measureSaveLatency(saves), std::cout);
+        printSaveLatency(measureLibrarySaveLatency(saves), std::cout);
     }
     catch (const std::exception& e)
     {
