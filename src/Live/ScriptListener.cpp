@@ -164,15 +164,23 @@ void ScriptListener::dropDefinedAgain(Ogre::AbstractNodeList& nodes)
         else
         {
             first[key] = object;
-            if (kind == "sampler")
-                mRead.samplers.push_back(object->name);
-            if (kind == "shared_params")
-                mRead.shared.push_back(object->name);
+            noteDefined(kind, object->name);
             ++node;
             continue;
         }
         node = nodes.erase(node);
     }
+}
+
+void ScriptListener::noteDefined(const std::string& kind, const std::string& name)
+{
+    static const std::map<std::string, std::vector<std::string> ScriptRead::*> LISTS = {
+        {"material", &ScriptRead::materials},
+        {"program", &ScriptRead::programs},
+        {"sampler", &ScriptRead::samplers},
+        {"shared_params", &ScriptRead::shared},
+    };
+    (mRead.*LISTS.at(kind)).push_back(name);
 }
 
 // Notes the material's program references, for the compiler's word on one that nothing defines, and

@@ -21,6 +21,9 @@ struct ScriptRead
     bool failed = false;
     // The scripts whose text the read took in, through imports.
     std::vector<std::string> imports;
+    // The materials and programs that the text defines, by name.
+    std::vector<std::string> materials;
+    std::vector<std::string> programs;
     // The named samplers and shared parameter sets that the text defines.
     std::vector<std::string> samplers;
     std::vector<std::string> shared;
@@ -55,6 +58,7 @@ private:
                      const Ogre::String& message) override;
 
     void dropDefinedAgain(Ogre::AbstractNodeList& nodes);
+    void noteDefined(const std::string& kind, const std::string& name);
     void addUnresolved(const Problem& problem);
     bool unresolvedImport(const std::string& name, int line);
     void noteNames(const Ogre::AbstractNode& node, const std::string& material);

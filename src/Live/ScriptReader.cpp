@@ -160,7 +160,7 @@ void ScriptReader::parseScript(Ogre::DataStreamPtr& stream, const Ogre::String& 
     if (!read.problems.empty())
         mStartProblems.push_back({scriptCause(script), read.problems});
     EngineMessages said(mLog);
-    giveUpMissingTextures(script.name, script.group, read.missingTextures);
+    giveUpMissingTextures(read.materials, script.group, read.missingTextures);
     use(script, std::move(read));
 }
 

@@ -66,14 +66,15 @@ std::string missingTexture(const Ogre::AbstractNode& node)
     return (cubic ? cubeAvailable(name) : textureAvailable(name)) ? std::string() : name;
 }
 
-void giveUpMissingTextures(const std::string& script, const std::string& group,
+void giveUpMissingTextures(const std::vector<std::string>& materials, const std::string& group,
                            const std::vector<std::string>& missing)
 {
-    auto all = Ogre::MaterialManager::getSingleton().getResourceIterator();
-    while (all.hasMoreElements())
+    if (missing.empty())
+        return;
+    for (const std::string& name : materials)
     {
-        auto material = Ogre::static_pointer_cast<Ogre::Material>(all.getNext());
-        if (material->getOrigin() != script || material->getGroup() != group)
+        const Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(name, group);
+        if (!material)
             continue;
         for (Ogre::Technique* technique : material->getTechniques())
         {

@@ -13,8 +13,8 @@ namespace live
 std::string missingTexture(const Ogre::AbstractNode& node);
 
 // The engine says that a texture is missing when a material that names it is first shown: the texture
-// units of `script`'s materials that name one of `missing` try it now, and give up on it as they would
-// then. Whoever calls this keeps the engine's words from the console.
-void giveUpMissingTextures(const std::string& script, const std::string& group,
+// units of `materials` (a script's, in `group`) that name one of `missing` try it now, and give up on it
+// as they would then. Whoever calls this keeps the engine's words from the console.
+void giveUpMissingTextures(const std::vector<std::string>& materials, const std::string& group,
                            const std::vector<std::string>& missing);
 } // namespace live
