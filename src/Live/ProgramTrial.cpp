@@ -1,6 +1,6 @@
 #include "ProgramTrial.h"
 
-#include "Dependents.h"
+#include "Includes.h"
 #include "ScriptFiles.h"
 
 #include <OgreHighLevelGpuProgram.h>

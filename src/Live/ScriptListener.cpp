@@ -37,6 +37,12 @@ const Ogre::ObjectAbstractNode* asObject(const Ogre::AbstractNode& node)
     return node.type == Ogre::ANT_OBJECT ? static_cast<const Ogre::ObjectAbstractNode*>(&node) : nullptr;
 }
 
+void addName(std::vector<std::string>& names, const std::string& name)
+{
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+}
+
 std::string quoted(const std::string& kind, const std::string& name)
 {
     return kind + " \"" + name + "\"";
@@ -190,6 +196,7 @@ void ScriptListener::noteNames(const Ogre::AbstractNode& node, const std::string
     const Ogre::ObjectAbstractNode* object = asObject(node);
     if (object && isProgramRef(object->cls))
         mProgramRefs[{object->file, int(object->line)}] = {material, object->name};
+    noteUsed(node);
     const std::string texture = missingTexture(node);
     if (!texture.empty())
     {
@@ -200,6 +207,24 @@ void ScriptListener::noteNames(const Ogre::AbstractNode& node, const std::string
         return;
     for (const Ogre::AbstractNodePtr& child : object->children)
         noteNames(*child, material);
+}
+
+void ScriptListener::noteUsed(const Ogre::AbstractNode& node)
+{
+    const Ogre::ObjectAbstractNode* object = asObject(node);
+    if (object && isProgramRef(object->cls))
+        addName(mRead.programsRun, object->name);
+    if (node.type != Ogre::ANT_PROPERTY)
+        return;
+    static const std::map<std::string, std::vector<std::string> ScriptRead::*> NAMING = {
+        {"texture", &ScriptRead::textures},
+        {"sampler_ref", &ScriptRead::samplersUsed},
+        {"shared_params_ref", &ScriptRead::sharedUsed},
+    };
+    const auto& property = static_cast<const Ogre::PropertyAbstractNode&>(node);
+    const auto naming = NAMING.find(property.name);
+    if (naming != NAMING.end() && !property.values.empty())
+        addName(mRead.*naming->second, property.values.front()->getValue());
 }
 
 // The compiler names an imported object that its script does not define, without a line: said at the

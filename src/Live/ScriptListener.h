@@ -29,6 +29,12 @@ struct ScriptRead
     std::vector<std::string> shared;
     // The textures that it names where no resource location has them.
     std::vector<std::string> missingTextures;
+    // What its materials use, by name: the programs that their passes run, the textures, named samplers
+    // and shared parameter sets that they name.
+    std::vector<std::string> programsRun;
+    std::vector<std::string> textures;
+    std::vector<std::string> samplersUsed;
+    std::vector<std::string> sharedUsed;
 };
 
 // Listens to the script compiler while a script is read: says its errors in the compiler's words, under
@@ -62,6 +68,7 @@ private:
     void addUnresolved(const Problem& problem);
     bool unresolvedImport(const std::string& name, int line);
     void noteNames(const Ogre::AbstractNode& node, const std::string& material);
+    void noteUsed(const Ogre::AbstractNode& node);
     bool runsIntoCycle(const std::string& name);
     bool saidAsReference(const std::string& where, int line, const std::string& name);
 

@@ -117,29 +117,8 @@ const ScriptRead& ScriptReader::used(const ScriptFile& script) const
 
 void ScriptReader::use(const ScriptFile& script, ScriptRead read)
 {
+    mIndex.noteScript(script, read);
     mUsed[script] = std::move(read);
-}
-
-std::vector<ScriptFile> ScriptReader::importersOf(const std::string& file) const
-{
-    return usedListing(&ScriptRead::imports, file);
-}
-
-std::vector<ScriptFile> ScriptReader::missing(const std::string& texture) const
-{
-    return usedListing(&ScriptRead::missingTextures, texture);
-}
-
-std::vector<ScriptFile> ScriptReader::usedListing(std::vector<std::string> ScriptRead::*list,
-                                                  const std::string& name) const
-{
-    std::vector<ScriptFile> scripts;
-    for (const auto& used : mUsed)
-    {
-        if (listed(used.second.*list, name))
-            scripts.push_back(used.first);
-    }
-    return scripts;
 }
 
 std::vector<std::pair<std::string, std::vector<Problem>>> ScriptReader::takeStartProblems()

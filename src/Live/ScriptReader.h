@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DependencyIndex.h"
 #include "Problems.h"
 #include "ScriptFile.h"
 #include "ScriptListener.h"
@@ -36,13 +37,12 @@ public:
 
     // What the read of the script that the engine uses now found; empty for a script not read.
     const ScriptRead& used(const ScriptFile& script) const;
-    // The read of the script that the engine uses from now on.
+    // The read of the script that the engine uses from now on, which the dependency index takes in.
     void use(const ScriptFile& script, ScriptRead read);
 
-    // The scripts that took in `file` when they were read, directly or through other imports.
-    std::vector<ScriptFile> importersOf(const std::string& file) const;
-    // The scripts that named `texture` where no location held it when they were read.
-    std::vector<ScriptFile> missing(const std::string& texture) const;
+    // What depends on what, as the reads in use and the programs built so far say.
+    DependencyIndex& index() { return mIndex; }
+    const DependencyIndex& index() const { return mIndex; }
 
     // What the reads at start found, by cause, once: live editing says it and keeps it.
     std::vector<std::pair<std::string, std::vector<Problem>>> takeStartProblems();
@@ -53,14 +53,12 @@ private:
     Ogre::Real getLoadingOrder() const override;
 
     ScriptRead readStream(Ogre::DataStreamPtr& stream, const ScriptFile& script);
-    // The scripts whose read in use has `name` in `list`.
-    std::vector<ScriptFile> usedListing(std::vector<std::string> ScriptRead::*list,
-                                        const std::string& name) const;
     std::string namedOwner(const std::string& kind, const std::string& name) const;
 
     EngineLog* mLog;
     ScriptListener mListener;
     std::map<ScriptFile, ScriptRead> mUsed;
+    DependencyIndex mIndex;
     std::vector<std::pair<std::string, std::vector<Problem>>> mStartProblems;
 };
 } // namespace live

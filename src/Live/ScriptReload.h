@@ -39,8 +39,8 @@ public:
 
     Result reload(const ScriptFile& script, Ogre::SceneManager& scene);
 
-    // The scripts that named `texture` where no location held it when they were read.
-    std::vector<ScriptFile> missing(const std::string& texture) const { return mReader.missing(texture); }
+    // What depends on what, which the reloads keep.
+    DependencyIndex& index() { return mReader.index(); }
 
 private:
     ScriptReader& mReader;
