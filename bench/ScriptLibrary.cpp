@@ -58,7 +58,19 @@ std::string inheritingMaterial(const std::string& name)
            "}\n";
 }
 
-std::string sharedProgramMaterial(const std::string& name, const std::string& rgb)
+// A texture unit that gives the colour "r g b", with no texture.
+std::string colourUnit(const std::string& rgb)
+{
+    return "            texture_unit\n"
+           "            {\n"
+           "                colour_op_ex source1 src_manual src_current " +
+           rgb +
+           "\n"
+           "            }\n";
+}
+
+// A material of one technique of one pass, its pass's properties given as lines at the pass's depth.
+std::string onePassMaterial(const std::string& name, const std::string& pass)
 {
     return "material " + name +
            "\n"
@@ -66,44 +78,33 @@ std::string sharedProgramMaterial(const std::string& name, const std::string& rg
            "    technique\n"
            "    {\n"
            "        pass\n"
-           "        {\n"
-           "            fragment_program_ref " +
-           SHARED_PROGRAM +
-           "\n"
-           "            {\n"
-           "                param_named tint float4 " +
-           rgb +
-           " 1\n"
-           "            }\n"
+           "        {\n" +
+           pass +
            "        }\n"
            "    }\n"
            "}\n";
 }
 
+std::string sharedProgramMaterial(const std::string& name, const std::string& rgb)
+{
+    return onePassMaterial(name, std::string("            fragment_program_ref ") + SHARED_PROGRAM +
+                                     "\n"
+                                     "            {\n"
+                                     "                param_named tint float4 " +
+                                     rgb +
+                                     " 1\n"
+                                     "            }\n");
+}
+
 std::string fixedFunctionMaterial(const std::string& name, const std::string& rgb)
 {
-    return "material " + name +
-           "\n"
-           "{\n"
-           "    technique\n"
-           "    {\n"
-           "        pass\n"
-           "        {\n"
-           "            ambient 0.2 0.2 0.2\n"
-           "            diffuse " +
-           rgb +
-           "\n"
-           "            specular 0.1 0.1 0.1 8\n"
-           "            cull_hardware none\n"
-           "            texture_unit\n"
-           "            {\n"
-           "                colour_op_ex source1 src_manual src_current " +
-           rgb +
-           "\n"
-           "            }\n"
-           "        }\n"
-           "    }\n"
-           "}\n";
+    return onePassMaterial(name, "            ambient 0.2 0.2 0.2\n"
+                                 "            diffuse " +
+                                     rgb +
+                                     "\n"
+                                     "            specular 0.1 0.1 0.1 8\n"
+                                     "            cull_hardware none\n" +
+                                     colourUnit(rgb));
 }
 
 std::string script(int index)
@@ -151,25 +152,8 @@ const char* const SHARED_SHADER = "uniform vec4 tint;\n"
 
 std::string parentScript(const std::string& rgb)
 {
-    return std::string("// The parent of one script in ten of the library.\n"
-                       "material ") +
-           PARENT_MATERIAL +
-           "\n"
-           "{\n"
-           "    technique\n"
-           "    {\n"
-           "        pass\n"
-           "        {\n"
-           "            lighting off\n"
-           "            texture_unit\n"
-           "            {\n"
-           "                colour_op_ex source1 src_manual src_current " +
-           rgb +
-           "\n"
-           "            }\n"
-           "        }\n"
-           "    }\n"
-           "}\n";
+    return "// The parent of one script in ten of the library.\n" +
+           onePassMaterial(PARENT_MATERIAL, "            lighting off\n" + colourUnit(rgb));
 }
 
 void write(const fs::path& folder, int scripts)
