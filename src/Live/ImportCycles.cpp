@@ -83,6 +83,10 @@ std::string itselfThrough(const std::vector<std::string>& cycle)
 std::vector<ScriptImport> importsIn(const std::string& text)
 {
     std::vector<ScriptImport> imports;
+    // Most scripts import nothing: every script that another imports is read for its imports on each
+    // read of an importer.
+    if (text.find("import") == std::string::npos)
+        return imports;
     std::istringstream lines(text);
     std::string line;
     bool inBlock = false;
