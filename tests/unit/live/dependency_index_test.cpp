@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 
 #include <OgreGpuProgramManager.h>
+#include <OgreHighLevelGpuProgramManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
@@ -26,7 +27,7 @@ using LibraryFiles = std::map<std::string, std::string>;
 // A small library: a program script of two programs, the first one's source including a file at two
 // removes and a file that no location has yet; a parent material that runs the first and shows a
 // texture; a script that imports the parent and inherits from it; a material that runs the second
-// program; one that depends on nothing.
+// program, and one that runs it as the delegate of a unified program; one that depends on nothing.
 const LibraryFiles INDEXED_LIBRARY = {
     {"Programs.program", "fragment_program Lib/ShinyFP glsl\n{\n    source Shiny.frag\n}\n"
                          "fragment_program Lib/HelperFP glsl\n{\n    source Helper.frag\n}\n"},
@@ -43,6 +44,10 @@ const LibraryFiles INDEXED_LIBRARY = {
     {"Helped.material", "material Lib/Helped\n{\n    technique\n    {\n        pass\n        {\n"
                         "            fragment_program_ref Lib/HelperFP\n            {\n            }\n"
                         "        }\n    }\n}\n"},
+    {"Unified.material", "fragment_program Lib/EitherFP unified\n{\n    delegate Lib/HelperFP\n}\n"
+                         "material Lib/Either\n{\n    technique\n    {\n        pass\n        {\n"
+                         "            fragment_program_ref Lib/EitherFP\n            {\n            }\n"
+                         "        }\n    }\n}\n"},
     {"Plain.material", "material Lib/Plain\n{\n    technique\n    {\n        pass\n        {\n"
                        "            lighting off\n        }\n    }\n}\n"},
     {"Wood.png", "not read: the engine loads no texture here"},
@@ -116,10 +121,7 @@ protected:
 
     void start()
     {
-        library.reset();
-        textures.reset();
-        programs.reset();
-        engine.reset();
+        stop();
         engine = std::make_unique<media::HeadlessEngine>("");
         // A render system brings one; without it a program is the engine's placeholder.
         programs = std::make_unique<Ogre::GpuProgramManager>();
@@ -127,12 +129,22 @@ protected:
         library = std::make_unique<Library>(folder.path());
     }
 
-    ~DependencyIndexTest() override
+    // A unified program asks the program manager for its delegate as the passes that run it go: they
+    // go first.
+    void stop()
     {
         library.reset();
+        if (engine)
+        {
+            Ogre::MaterialManager::getSingleton().removeAll();
+            Ogre::HighLevelGpuProgramManager::getSingleton().removeAll();
+        }
         textures.reset();
         programs.reset();
+        engine.reset();
     }
+
+    ~DependencyIndexTest() override { stop(); }
 
     TempFolder folder;
     std::unique_ptr<media::HeadlessEngine> engine;
@@ -151,24 +163,24 @@ struct IndexedSave
 const IndexedSave INDEXED_SAVES[] = {
     {"a shader",
      "Shiny.frag",
-     {"Programs.program", "Parent.material", "Child.material", "Helped.material"},
+     {"Programs.program", "Parent.material", "Child.material", "Helped.material", "Unified.material"},
      {"Lib/ShinyFP"},
      {"Lib/Parent", "Lib/Child"}},
     {"an include at two removes",
      "Deeper.glsl",
-     {"Programs.program", "Parent.material", "Child.material", "Helped.material"},
+     {"Programs.program", "Parent.material", "Child.material", "Helped.material", "Unified.material"},
      {"Lib/ShinyFP"},
      {"Lib/Parent", "Lib/Child"}},
     {"a second program's source",
      "Helper.frag",
-     {"Programs.program", "Parent.material", "Child.material", "Helped.material"},
+     {"Programs.program", "Parent.material", "Child.material", "Helped.material", "Unified.material"},
      {"Lib/HelperFP"},
-     {"Lib/Helped"}},
+     {"Lib/Helped", "Lib/Either"}},
     {"a parent script", "Parent.material", {"Child.material"}, {}, {}},
     {"a texture", "Wood.png", {}, {}, {"Lib/Parent", "Lib/Child"}},
     {"a new file that a shader included",
      "Later.glsl",
-     {"Programs.program", "Parent.material", "Child.material", "Helped.material"},
+     {"Programs.program", "Parent.material", "Child.material", "Helped.material", "Unified.material"},
      {"Lib/ShinyFP"},
      {"Lib/Parent", "Lib/Child"}},
     {"a file that nothing takes in", "Commented.glsl", {}, {}, {}},
