@@ -148,7 +148,7 @@ void describeNames(std::map<std::string, std::set<std::string>>& out, const std:
 }
 } // namespace
 
-void DependencyIndex::noteScript(const ScriptFile& script, const ScriptRead& read)
+void DependencyIndex::noteScript(const ScriptFile& script, ScriptRead& read)
 {
     for (Names* names : {&mImporting, &mRunning, &mSamplers, &mShared, &mMissing, &mTextures})
     {
@@ -158,13 +158,16 @@ void DependencyIndex::noteScript(const ScriptFile& script, const ScriptRead& rea
             entry = entry->second.empty() ? names->erase(entry) : std::next(entry);
         }
     }
-    mDefined[script] = {read.materials, read.programs};
     add(mImporting, read.imports, script);
     add(mRunning, read.programsRun, script);
     add(mSamplers, read.samplersUsed, script);
     add(mShared, read.sharedUsed, script);
     add(mMissing, read.missingTextures, script);
     add(mTextures, read.textures, script);
+    mDefined[script] = {std::move(read.materials), std::move(read.programs)};
+    for (std::vector<std::string>* used :
+         {&read.programsRun, &read.textures, &read.samplersUsed, &read.sharedUsed})
+        std::vector<std::string>().swap(*used);
 }
 
 void DependencyIndex::noteSourceSaved(const std::string& file)

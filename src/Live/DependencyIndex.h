@@ -23,8 +23,9 @@ namespace live
 class DependencyIndex
 {
 public:
-    // The read of the script in use from now on: what the index knew of the script before goes.
-    void noteScript(const ScriptFile& script, const ScriptRead& read);
+    // The read of the script in use from now on: what the index knew of the script before goes. The
+    // names that the index keeps are moved out of the read, which keeps the rest.
+    void noteScript(const ScriptFile& script, ScriptRead& read);
     // A source saved: the programs that it feeds read their sources again when next asked.
     void noteSourceSaved(const std::string& file);
 

@@ -60,14 +60,14 @@ void takeOut(Ogre::ResourceManager& manager, const std::vector<std::string>& nam
     }
 }
 
-// A script's materials and programs, as its read names them.
-void takeOutDefined(const ScriptRead& read, const std::string& file, const std::string& group,
-                    std::vector<ScriptDefinitions::Taken>& materials,
+void takeOutDefined(const std::vector<std::string>& materialNames,
+                    const std::vector<std::string>& programNames, const std::string& file,
+                    const std::string& group, std::vector<ScriptDefinitions::Taken>& materials,
                     std::vector<ScriptDefinitions::Taken>& programs)
 {
-    takeOut(Ogre::MaterialManager::getSingleton(), read.materials, file, group, materials);
-    takeOut(Ogre::GpuProgramManager::getSingleton(), read.programs, file, group, programs);
-    takeOut(Ogre::HighLevelGpuProgramManager::getSingleton(), read.programs, file, group, programs);
+    takeOut(Ogre::MaterialManager::getSingleton(), materialNames, file, group, materials);
+    takeOut(Ogre::GpuProgramManager::getSingleton(), programNames, file, group, programs);
+    takeOut(Ogre::HighLevelGpuProgramManager::getSingleton(), programNames, file, group, programs);
 }
 
 void putBack(std::vector<ScriptDefinitions::Taken>& taken)
@@ -118,10 +118,11 @@ std::string originOf(const Ogre::ResourcePtr& resource)
 } // namespace
 
 ScriptDefinitions::ScriptDefinitions(const std::string& file, const std::string& group,
-                                     const ScriptRead& used)
+                                     const ScriptRead& used, const std::vector<std::string>& materials,
+                                     const std::vector<std::string>& programs)
     : mFile(file), mGroup(group)
 {
-    takeOutDefined(used, file, group, mMaterials, mPrograms);
+    takeOutDefined(materials, programs, file, group, mMaterials, mPrograms);
     takeNamed(samplerStore(), used.samplers, mSamplers, mSamplersLeft);
     takeNamed(sharedStore(), used.shared, mShared, mSharedLeft);
 }
@@ -129,7 +130,7 @@ ScriptDefinitions::ScriptDefinitions(const std::string& file, const std::string&
 void ScriptDefinitions::restore(const ScriptRead& failed)
 {
     std::vector<Taken> made;
-    takeOutDefined(failed, mFile, mGroup, made, made);
+    takeOutDefined(failed.materials, failed.programs, mFile, mGroup, made, made);
     putBack(mMaterials);
     putBack(mPrograms);
     putBackNamed(samplerStore(), mSamplers, mSamplersLeft);

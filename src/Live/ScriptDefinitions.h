@@ -21,9 +21,11 @@ namespace live
 class ScriptDefinitions
 {
 public:
-    // Takes out what `file` defines in `group` as its read in use says: the materials and programs of
-    // those names that it is the origin of, and the samplers and shared parameter sets.
-    ScriptDefinitions(const std::string& file, const std::string& group, const ScriptRead& used);
+    // Takes out what `file` defines in `group` as its read in use says (`used`, and the materials and
+    // programs that the index holds of it): those that it is the origin of, and the samplers and shared
+    // parameter sets.
+    ScriptDefinitions(const std::string& file, const std::string& group, const ScriptRead& used,
+                      const std::vector<std::string>& materials, const std::vector<std::string>& programs);
 
     // Removes what the read that failed defined since and puts back what was taken aside.
     void restore(const ScriptRead& failed);

@@ -21,7 +21,8 @@ struct ScriptRead
     bool failed = false;
     // The scripts whose text the read took in, through imports.
     std::vector<std::string> imports;
-    // The materials and programs that the text defines, by name.
+    // The materials and programs that the text defines, by name (the dependency index keeps them for the
+    // read in use).
     std::vector<std::string> materials;
     std::vector<std::string> programs;
     // The named samplers and shared parameter sets that the text defines.
@@ -30,7 +31,7 @@ struct ScriptRead
     // The textures that it names where no resource location has them.
     std::vector<std::string> missingTextures;
     // What its materials use, by name: the programs that their passes run, the textures, named samplers
-    // and shared parameter sets that they name.
+    // and shared parameter sets that they name (kept by the dependency index for the read in use).
     std::vector<std::string> programsRun;
     std::vector<std::string> textures;
     std::vector<std::string> samplersUsed;

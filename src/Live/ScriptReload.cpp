@@ -85,7 +85,9 @@ void addNew(std::vector<ScriptFile>& scripts, const std::vector<ScriptFile>& mor
 
 ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneManager& scene)
 {
-    ScriptDefinitions aside(script.name, script.group, mReader.used(script));
+    const DependencyIndex& index = mReader.index();
+    ScriptDefinitions aside(script.name, script.group, mReader.used(script), index.materialsDefinedBy(script),
+                            index.programsDefinedBy(script));
     ScriptRead read = mReader.read(script);
     Result result;
     result.problems = read.problems;
@@ -96,7 +98,6 @@ ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneM
     }
     result.used = true;
     mReader.use(script, std::move(read));
-    const DependencyIndex& index = mReader.index();
     result.programs = index.programsDefinedBy(script);
     result.materials = index.materialsDefinedBy(script);
 
