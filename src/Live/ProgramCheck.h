@@ -9,6 +9,7 @@ class EngineLog;
 
 namespace live
 {
+class DependencyIndex;
 class Problems;
 
 // Where a program's problems are looked for: in its files as they are now, each program compiled aside
@@ -30,8 +31,8 @@ struct Checked
 
 // Says, under the cause "program <name>", what fails to compile in each program, and under
 // "link <vertex>+<fragment>" what fails to link in each pair of them, or of one of them with the
-// program that a pass runs it with; a cause that finds nothing is mended. `log` lends the engine's
-// words for the compiler's.
-Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFrom from, Problems& problems,
-                      EngineLog* log);
+// program that a pass runs it with (the passes that `index` knows run them); a cause that finds nothing
+// is mended. `log` lends the engine's words for the compiler's.
+Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFrom from,
+                      const DependencyIndex& index, Problems& problems, EngineLog* log);
 } // namespace live

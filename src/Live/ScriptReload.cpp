@@ -1,8 +1,6 @@
 #include "ScriptReload.h"
 
-#include "Dependents.h"
 #include "ScriptDefinitions.h"
-#include "ScriptDependents.h"
 
 #include <OgreEntity.h>
 #include <OgreGpuProgramManager.h>
@@ -23,11 +21,20 @@ bool named(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Chooses the material's techniques again from what its programs can do now, and loads it if it was.
+void rebuild(Ogre::Material& material)
+{
+    // Loading compiles a material only the first time.
+    material.compile();
+    if (material.isLoaded())
+        material.reload();
+}
+
 // Passes hold the program object they were given; a program defined again is a new one. A pass whose
 // program is gone keeps the one it had: its script is read again and says so.
-void rebindPrograms(const std::vector<std::string>& programs)
+void rebindPrograms(const DependencyIndex& index, const std::vector<std::string>& programs)
 {
-    for (const Ogre::MaterialPtr& material : materialsRunning(programs))
+    for (const Ogre::MaterialPtr& material : index.materialsRunning(programs))
     {
         for (Ogre::Technique* technique : material->getTechniques())
         {
@@ -109,34 +116,36 @@ void ScriptReload::bindAgain(const ScriptDefinitions& aside, Ogre::SceneManager&
                              const std::string& group)
 {
     loadShown(scene, aside.materialNames(), group);
-    rebindPrograms(aside.programNames());
+    rebindPrograms(mReader.index(), aside.programNames());
     rebindEntities(scene, aside.materialNames(), group);
 }
 
 ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneManager& scene)
 {
     const ScriptRead before = mReader.used(script);
-    ScriptDefinitions aside(script.name, script.group, before.samplers, before.shared);
+    const DependencyIndex& index = mReader.index();
+    ScriptDefinitions aside(script.name, script.group, before, index.materialsDefinedBy(script),
+                            index.programsDefinedBy(script));
     ScriptRead read = mReader.read(script);
     Result result;
     result.problems = read.problems;
     if (read.failed)
     {
-        aside.restore();
+        aside.restore(read);
         return result;
     }
     result.used = true;
     mReader.use(script, std::move(read));
-    result.programs = programsDefinedBy(script.name, script.group);
-    result.materials = materialsDefinedBy(script.name, script.group);
+    result.programs = index.programsDefinedBy(script);
+    result.materials = index.materialsDefinedBy(script);
     result.programsBefore = aside.programNames();
 
     std::vector<std::string> programs = aside.programNames();
     programs.insert(programs.end(), result.programs.begin(), result.programs.end());
-    addNew(result.dependents, mReader.importersOf(script.name), script);
-    addNew(result.dependents, scriptsRunning(programs), script);
-    addNew(result.dependents, scriptsUsing(aside.samplers(), aside.sharedNames()), script);
-    addNew(result.dependents, mReader.waitingForPrograms(), script);
+    addNew(result.dependents, index.scriptsImporting(script.name), script);
+    addNew(result.dependents, index.scriptsRunning(programs), script);
+    addNew(result.dependents, index.scriptsUsing(aside.samplerNames(), aside.sharedNames()), script);
+    addNew(result.dependents, index.scriptsWaitingForPrograms(), script);
 
     // What the engine throws as it loads the new definitions (a source that its location no longer holds)
     // would end the program in the next frame: the reload is undone instead, and said.
@@ -146,7 +155,7 @@ ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneM
     }
     catch (const Ogre::Exception& e)
     {
-        aside.restore();
+        aside.restore(mReader.used(script));
         mReader.use(script, before);
         bindAgain(aside, scene, script.group);
         Result undone;

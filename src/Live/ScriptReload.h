@@ -44,8 +44,8 @@ public:
 
     Result reload(const ScriptFile& script, Ogre::SceneManager& scene);
 
-    // The scripts whose last read named `texture` where no location held it.
-    std::vector<ScriptFile> missing(const std::string& texture) const { return mReader.missing(texture); }
+    // What depends on what, which the reloads keep.
+    DependencyIndex& index() { return mReader.index(); }
 
 private:
     // Parts of the scene's entities that show the engine's default because a read took their material

@@ -2,6 +2,7 @@
 
 #include "Live/Problems.h"
 #include "Live/ProgramCheck.h"
+#include "Live/ScriptReload.h"
 
 #include <OgreGpuProgramManager.h>
 
@@ -18,7 +19,8 @@ void reportPrograms(const std::vector<std::string>& programs, ReloadContext& con
         if (program && (program->isLoaded() || program->hasCompileError()))
             built.push_back(program);
     }
-    const Checked checked = checkPrograms(built, CheckFrom::Built, context.problems, context.log);
+    const Checked checked =
+        checkPrograms(built, CheckFrom::Built, context.scripts.index(), context.problems, context.log);
     for (const Ogre::GpuProgramPtr& program : built)
     {
         const std::string& name = program->getName();
