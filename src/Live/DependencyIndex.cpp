@@ -148,11 +148,10 @@ void DependencyIndex::noteScript(const ScriptFile& script, const ScriptRead& rea
     mDefined[script] = {read.materials, read.programs};
 }
 
-void DependencyIndex::noteRead(const ScriptFile& script, const ScriptRead& read,
-                               const std::vector<std::string>& imports)
+void DependencyIndex::noteRead(const ScriptFile& script, const ScriptRead& read)
 {
     forget(script, {&mLastImports, &mMissing});
-    add(mLastImports, imports, script);
+    add(mLastImports, read.imports, script);
     add(mMissing, read.missingTextures, script);
     mWaiting[script] = read.missingPrograms;
 }
@@ -357,13 +356,15 @@ std::map<std::string, std::set<std::string>> DependencyIndex::describe()
         for (const std::string& program : programs)
             out[keyOf(script)].insert("waits for program " + program);
     }
-    for (const Ogre::GpuProgramPtr& program : builtPrograms())
-    {
-        if (program->getSourceFile().empty())
-            continue;
-        for (const std::string& file : sourcesOf(*program).files)
-            out[file].insert("source of program " + program->getName());
-    }
+    // Built or not: what a frame has built so far is no part of what depends on what.
+    eachProgram(
+        [&](const Ogre::GpuProgramPtr& program)
+        {
+            if (program->getSourceFile().empty())
+                return;
+            for (const std::string& file : sourcesOf(*program).files)
+                out[file].insert("source of program " + program->getName());
+        });
     return out;
 }
 

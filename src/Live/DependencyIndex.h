@@ -25,9 +25,8 @@ class DependencyIndex
 public:
     // The read of the script in use from now on: what the index knew of the script's read in use goes.
     void noteScript(const ScriptFile& script, const ScriptRead& read);
-    // The last read of the script, used or not, with the scripts that its text imports (a read that
-    // failed may have stopped before the engine took them in).
-    void noteRead(const ScriptFile& script, const ScriptRead& read, const std::vector<std::string>& imports);
+    // The last read of the script, used or not.
+    void noteRead(const ScriptFile& script, const ScriptRead& read);
     // A source saved: the programs that it feeds read their sources again when next asked.
     void noteSourceSaved(const std::string& file);
 
@@ -67,7 +66,7 @@ public:
     std::vector<Ogre::GpuProgramPtr> programsBuiltBy(const std::vector<ScriptFile>& scripts) const;
 
     // All that the index holds, by file, each list sorted: two indexes that describe alike answer alike.
-    // The sources' part for the programs built now, read for those not asked about so far.
+    // The sources' part for every program of a source file, read for those not asked about so far.
     std::map<std::string, std::set<std::string>> describe();
 
 private:

@@ -182,9 +182,9 @@ void LiveEditing::apply(const std::string& path)
     }
 }
 
-std::string LiveEditing::snapshot() const
+std::string LiveEditing::snapshot()
 {
-    return engineSnapshot(mContext.scene, mProblems.known());
+    return engineSnapshot(mContext.scene, mProblems.known(), mScripts.index());
 }
 
 SavedFile LiveEditing::savedFile(const std::string& path) const

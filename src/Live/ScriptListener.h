@@ -19,7 +19,7 @@ struct ScriptRead
     std::vector<Problem> problems;
     // Whether one of them keeps the new text from being used: any but a word that the engine still takes.
     bool failed = false;
-    // The scripts whose text the read took in, through imports.
+    // The scripts whose text the read took in, through imports, and those that its text imports.
     std::vector<std::string> imports;
     // The materials and programs that the text defines, by name (the dependency index keeps them for the
     // read in use).

@@ -105,14 +105,14 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
         mListener.add(problem, !warning);
     }
     ScriptRead read = mListener.end();
-    // A read that failed may have stopped before the engine took in what the text imports.
-    std::vector<std::string> imports = read.imports;
+    // A read that failed may have stopped before the engine took in what the text imports, and the read
+    // after one that failed is not asked again for the scripts that the failed one took in.
     for (const ScriptImport& import : importsIn(scriptText(script.name, script.group)))
     {
-        if (!listed(imports, import.source))
-            imports.push_back(import.source);
+        if (!listed(read.imports, import.source))
+            read.imports.push_back(import.source);
     }
-    mIndex.noteRead(script, read, imports);
+    mIndex.noteRead(script, read);
     return read;
 }
 
