@@ -25,6 +25,10 @@ struct TextureLayers : Ogre::Texture
     using Ogre::Texture::CUBEMAP_SUFFIXES;
     using Ogre::Texture::mLayerNames;
 };
+struct DelegateList : Ogre::UnifiedHighLevelGpuProgram
+{
+    using Ogre::UnifiedHighLevelGpuProgram::mDelegateNames;
+};
 // The root has no virtual destructor to allow a subclass.
 struct PluginLoading : Ogre::Root
 {
@@ -50,6 +54,11 @@ const char* const (&cubeFaceSuffixes())[6]
 const std::vector<std::string>& layerNames(const Ogre::Texture& texture)
 {
     return texture.*(&TextureLayers::mLayerNames);
+}
+
+const std::vector<std::string>& delegateNames(const Ogre::UnifiedHighLevelGpuProgram& program)
+{
+    return program.*&DelegateList::mDelegateNames;
 }
 
 void addBack(Ogre::ResourceManager& manager, const Ogre::ResourcePtr& resource)

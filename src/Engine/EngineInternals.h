@@ -1,10 +1,11 @@
 #pragma once
 
 #include <OgreTextureUnitState.h>
+#include <OgreUnifiedHighLevelGpuProgram.h>
 
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 // The engine's members that the framework reaches though they are protected, each named once here for a
 // call on the engine's own objects (a member pointer taken through a subclass: none of these classes may
@@ -25,6 +26,10 @@ const char* const (&cubeFaceSuffixes())[6];
 
 // The files that a texture was given, or found for its faces, one a layer (Texture::mLayerNames).
 const std::vector<std::string>& layerNames(const Ogre::Texture& texture);
+
+// The programs that a unified program delegates to, in the order given: the parameter that sets them
+// reads empty (UnifiedHighLevelGpuProgram::mDelegateNames).
+const std::vector<std::string>& delegateNames(const Ogre::UnifiedHighLevelGpuProgram& program);
 
 // Loads the plug-ins that a plugins file names (Root::loadPlugins).
 void loadPlugins(Ogre::Root& root, const std::string& pluginsFile);

@@ -1,6 +1,7 @@
 #include "DependencyIndex.h"
 
 #include "Includes.h"
+#include "ProgramLinks.h"
 #include "ScriptDefinitions.h"
 
 #include <OgreGpuProgramManager.h>
@@ -9,21 +10,13 @@
 #include <OgrePass.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreTechnique.h>
-#include <OgreUnifiedHighLevelGpuProgram.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace live
 {
 namespace
 {
-// The engine keeps a unified program's delegates protected; this names them.
-struct DelegateNames : Ogre::UnifiedHighLevelGpuProgram
-{
-    using Ogre::UnifiedHighLevelGpuProgram::mDelegateNames;
-};
-
 bool among(const std::vector<std::string>& names, const std::string& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -72,26 +65,6 @@ void addIncluded(const std::string& source, const std::string& group, std::set<s
     }
 }
 
-// The programs that a program attaches (`attach` of GLSL), by name.
-std::vector<std::string> attachedTo(const Ogre::GpuProgram& program)
-{
-    std::vector<std::string> names;
-    std::istringstream words(program.getParameter("attach"));
-    for (std::string name; words >> name;)
-        names.push_back(name);
-    return names;
-}
-
-bool passRuns(const Ogre::Pass& pass, const std::vector<std::string>& programs)
-{
-    for (int type = 0; type < Ogre::GPT_COUNT; ++type)
-    {
-        if (among(programs, pass.getGpuProgramName(Ogre::GpuProgramType(type))))
-            return true;
-    }
-    return false;
-}
-
 template <class Holds> bool anyPass(const Ogre::Material& material, Holds holds)
 {
     for (const Ogre::Technique* technique : material.getTechniques())
@@ -105,21 +78,23 @@ template <class Holds> bool anyPass(const Ogre::Material& material, Holds holds)
     return false;
 }
 
-// `programs` and the unified programs that delegate to one of them: a pass names the unified one.
-std::vector<std::string> withUnified(const std::vector<std::string>& programs)
+// `programs` and the programs that take one of them into their own (ProgramLinks): a pass names those.
+std::vector<std::string> withLinking(const std::vector<std::string>& programs)
 {
     std::vector<std::string> names = programs;
-    eachResource(Ogre::HighLevelGpuProgramManager::getSingleton(),
-                 [&](const Ogre::ResourcePtr& resource)
-                 {
-                     const auto& program = static_cast<const Ogre::GpuProgram&>(*resource);
-                     for (const std::string& delegate : delegatesOf(program))
-                     {
-                         if (among(programs, delegate) && !among(names, program.getName()))
-                             names.push_back(program.getName());
-                     }
-                 });
+    if (!programs.empty())
+    {
+        for (const Ogre::GpuProgramPtr& linking : programsLinking(programs))
+            names.push_back(linking->getName());
+    }
     return names;
+}
+
+bool passLinksOne(const Ogre::Pass& pass, const std::vector<std::string>& programs)
+{
+    const std::vector<std::string> linked = namesLinkedBy(pass);
+    return std::any_of(linked.begin(), linked.end(),
+                       [&](const std::string& name) { return among(programs, name); });
 }
 
 std::string keyOf(const ScriptFile& script)
@@ -145,6 +120,11 @@ void DependencyIndex::noteScript(const ScriptFile& script, const ScriptRead& rea
     add(mRunning, read.programsRun, script);
     add(mSamplers, read.samplersUsed, script);
     add(mShared, read.sharedUsed, script);
+    // A program defined again may attach others, or pick another delegate: its sources are read again.
+    for (const std::string& program : programsDefinedBy(script))
+        mSources.erase(program);
+    for (const std::string& program : read.programs)
+        mSources.erase(program);
     mDefined[script] = {read.materials, read.programs};
 }
 
@@ -205,7 +185,12 @@ std::vector<ScriptFile> DependencyIndex::scriptsImporting(const std::string& fil
 
 std::vector<ScriptFile> DependencyIndex::scriptsRunning(const std::vector<std::string>& programs) const
 {
-    return scriptsUnder(mRunning, withUnified(programs));
+    std::vector<ScriptFile> scripts = scriptsUnder(mRunning, withLinking(programs));
+    // A program that takes one of them in copied their default parameters too, as its script was read.
+    for (const Ogre::GpuProgramPtr& linking :
+         programs.empty() ? std::vector<Ogre::GpuProgramPtr>() : programsLinking(programs))
+        addOnce(scripts, {linking->getOrigin(), linking->getGroup()});
+    return scripts;
 }
 
 std::vector<ScriptFile> DependencyIndex::scriptsUsing(const std::vector<std::string>& samplers,
@@ -280,29 +265,26 @@ std::vector<Ogre::MaterialPtr> DependencyIndex::materialsOf(const std::vector<Sc
 std::vector<Ogre::MaterialPtr>
 DependencyIndex::materialsRunning(const std::vector<std::string>& programs) const
 {
-    const std::vector<std::string> names = withUnified(programs);
     std::vector<Ogre::MaterialPtr> materials;
-    for (const Ogre::MaterialPtr& material : materialsOf(scriptsUnder(mRunning, names)))
+    for (const Ogre::MaterialPtr& material : materialsOf(scriptsUnder(mRunning, withLinking(programs))))
     {
-        if (anyPass(*material, [&](const Ogre::Pass& pass) { return passRuns(pass, names); }))
+        if (anyPass(*material, [&](const Ogre::Pass& pass) { return passLinksOne(pass, programs); }))
             materials.push_back(material);
     }
     return materials;
 }
 
-const DependencyIndex::Sources& DependencyIndex::sourcesOf(const Ogre::GpuProgram& program)
+const DependencyIndex::Sources& DependencyIndex::sourcesOf(const Ogre::GpuProgramPtr& program)
 {
-    Sources& sources = mSources[program.getName()];
-    if (sources.source == program.getSourceFile() && !sources.files.empty())
+    Sources& sources = mSources[program->getName()];
+    if (sources.source == program->getSourceFile() && !sources.files.empty())
         return sources;
-    sources = {program.getSourceFile(), {}};
-    addIncluded(program.getSourceFile(), program.getGroup(), sources.files);
-    for (const std::string& name : attachedTo(program))
+    sources = {program->getSourceFile(), {}};
+    addIncluded(program->getSourceFile(), program->getGroup(), sources.files);
+    for (const Ogre::GpuProgramPtr& linked : linkedPrograms(program))
     {
-        Ogre::GpuProgramPtr attached =
-            Ogre::GpuProgramManager::getSingleton().getByName(name, program.getGroup());
-        if (attached && !attached->getSourceFile().empty())
-            addIncluded(attached->getSourceFile(), attached->getGroup(), sources.files);
+        if (!linked->getSourceFile().empty())
+            addIncluded(linked->getSourceFile(), linked->getGroup(), sources.files);
     }
     return sources;
 }
@@ -310,10 +292,21 @@ const DependencyIndex::Sources& DependencyIndex::sourcesOf(const Ogre::GpuProgra
 std::vector<Ogre::GpuProgramPtr> DependencyIndex::programsFrom(const std::string& file)
 {
     std::vector<Ogre::GpuProgramPtr> programs;
-    for (const Ogre::GpuProgramPtr& program : builtPrograms())
+    std::vector<std::string> fromFile;
+    eachProgram(
+        [&](const Ogre::GpuProgramPtr& program)
+        {
+            if (program->getSourceFile().empty() || !sourcesOf(program).files.count(file))
+                return;
+            fromFile.push_back(program->getName());
+            if (isBuilt(*program))
+                programs.push_back(program);
+        });
+    // An attached program is compiled by the one that attaches it, and is not built itself.
+    for (const Ogre::GpuProgramPtr& linking : fromFile.empty() ? programs : programsLinking(fromFile))
     {
-        if (!program->getSourceFile().empty() && sourcesOf(*program).files.count(file))
-            programs.push_back(program);
+        if (std::find(programs.begin(), programs.end(), linking) == programs.end())
+            programs.push_back(linking);
     }
     return programs;
 }
@@ -362,7 +355,7 @@ std::map<std::string, std::set<std::string>> DependencyIndex::describe()
         {
             if (program->getSourceFile().empty())
                 return;
-            for (const std::string& file : sourcesOf(*program).files)
+            for (const std::string& file : sourcesOf(program).files)
                 out[file].insert("source of program " + program->getName());
         });
     return out;
@@ -378,12 +371,6 @@ std::vector<Ogre::GpuProgramPtr> builtPrograms()
                 programs.push_back(program);
         });
     return programs;
-}
-
-std::vector<std::string> delegatesOf(const Ogre::GpuProgram& program)
-{
-    const auto* unified = dynamic_cast<const Ogre::UnifiedHighLevelGpuProgram*>(&program);
-    return unified ? unified->*&DelegateNames::mDelegateNames : std::vector<std::string>();
 }
 
 } // namespace live

@@ -16,10 +16,11 @@ namespace live
 {
 // What depends on what, by name, so that a save touches only what depends on the saved file: the scripts
 // that define, import, run or name what a file defines, the programs built from a source (through its
-// includes, the programs it attaches and the unified programs it is a delegate of), and the materials
-// that run those programs. The scripts' part is kept by the reads in use, which the
-// reloads hand in; the sources' part is read once for each program built, and again only for those
-// programs that a saved source feeds. No question walks the engine's materials.
+// includes, the programs it attaches and the unified programs it is a delegate of, as ProgramLinks
+// resolves them), and the materials that run those programs. The scripts' part is kept by the reads,
+// which the reloads hand in; the sources' part is read once for each program, and again only for those
+// programs that a saved source feeds or a script defines again. No question walks the engine's
+// materials.
 class DependencyIndex
 {
 public:
@@ -33,8 +34,9 @@ public:
     // The scripts that took in `file` through imports, directly or not: in the read in use, or in the
     // last read where it failed (a script saved while what it imports was broken).
     std::vector<ScriptFile> scriptsImporting(const std::string& file) const;
-    // The scripts whose materials run one of `programs` (by name), directly or as the delegate of a
-    // unified program: they copied the programs' default parameters when they were read.
+    // The scripts whose materials run one of `programs` (by name), directly, as the delegate of a
+    // unified program or attached to another: they copied the programs' default parameters when they
+    // were read; and those that define a program taking one of them into its own.
     std::vector<ScriptFile> scriptsRunning(const std::vector<std::string>& programs) const;
     // The scripts whose materials name one of the named `samplers` or pass one of the `shared`
     // parameter sets.
@@ -56,11 +58,14 @@ public:
     std::vector<std::string> programsDefinedBy(const ScriptFile& script) const;
 
     // The materials with a pass that runs one of `programs` (by name: a program defined again is a new
-    // object), directly or through a unified program.
+    // object), directly, as the delegate of a unified program or attached to another.
     std::vector<Ogre::MaterialPtr> materialsRunning(const std::vector<std::string>& programs) const;
 
     // The programs built so far (loaded, or failed to compile) whose source is `file` or takes it in:
-    // through #include at any depth, or as the source of a program that it attaches.
+    // through #include at any depth, or as the source of a program that it links (its delegate, the
+    // programs it attaches at any remove); and the programs, built or not, that take a program of such
+    // a source into their own. Each program's sources are read once, and again only once a file of
+    // theirs is saved or their script read again.
     std::vector<Ogre::GpuProgramPtr> programsFrom(const std::string& file);
     // The programs built so far that `scripts` define.
     std::vector<Ogre::GpuProgramPtr> programsBuiltBy(const std::vector<ScriptFile>& scripts) const;
@@ -81,7 +86,7 @@ private:
     void add(Names& names, const std::vector<std::string>& keys, const ScriptFile& script);
     static std::vector<ScriptFile> scriptsUnder(const Names& names, const std::vector<std::string>& keys);
     std::vector<Ogre::MaterialPtr> materialsOf(const std::vector<ScriptFile>& scripts) const;
-    const Sources& sourcesOf(const Ogre::GpuProgram& program);
+    const Sources& sourcesOf(const Ogre::GpuProgramPtr& program);
 
     struct Defined
     {
@@ -98,7 +103,4 @@ private:
 
 // All the programs built so far (loaded, or failed to compile).
 std::vector<Ogre::GpuProgramPtr> builtPrograms();
-
-// The programs that a unified program delegates to, in its order of preference; none for any other.
-std::vector<std::string> delegatesOf(const Ogre::GpuProgram& program);
 } // namespace live

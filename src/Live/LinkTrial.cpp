@@ -21,6 +21,19 @@ template <class Query, class Read> std::string infoLog(GLuint object, Query quer
     return log.c_str();
 }
 
+GLenum glShaderType(Ogre::GpuProgramType type)
+{
+    switch (type)
+    {
+    case Ogre::GPT_VERTEX_PROGRAM:
+        return GL_VERTEX_SHADER;
+    case Ogre::GPT_GEOMETRY_PROGRAM:
+        return GL_GEOMETRY_SHADER;
+    default:
+        return GL_FRAGMENT_SHADER;
+    }
+}
+
 GLuint compiledShader(GLenum type, const std::string& text)
 {
     const GLuint shader = glCreateShader(type);
@@ -46,13 +59,15 @@ std::vector<std::string> errorLines(const std::string& log)
 }
 } // namespace
 
-std::vector<std::string> linkErrors(const std::string& vertexText, const std::string& fragmentText)
+std::vector<std::string> linkErrors(const std::vector<LinkedText>& shaders)
 {
-    const GLuint vertex = compiledShader(GL_VERTEX_SHADER, vertexText);
-    const GLuint fragment = compiledShader(GL_FRAGMENT_SHADER, fragmentText);
     const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
+    std::vector<GLuint> compiled;
+    for (const LinkedText& shader : shaders)
+    {
+        compiled.push_back(compiledShader(glShaderType(shader.type), shader.text));
+        glAttachShader(program, compiled.back());
+    }
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -64,8 +79,8 @@ std::vector<std::string> linkErrors(const std::string& vertexText, const std::st
             errors.push_back("they do not link");
     }
     glDeleteProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    for (const GLuint shader : compiled)
+        glDeleteShader(shader);
     return errors;
 }
 } // namespace live

@@ -110,8 +110,9 @@ bool MaterialSelection::show(Problems& problems)
     }
     for (Ogre::SubEntity* part : mParts)
     {
-        // None selected: the parts show what a start with none selected shows, their mesh's own.
-        if (selected.empty())
+        // None selected: the parts show what a start with none selected shows, their mesh's own, or the
+        // engine's default for a mesh made in code that names none (the floor, the water).
+        if (selected.empty() && !part->getSubMesh()->getMaterialName().empty())
             part->setMaterialName(part->getSubMesh()->getMaterialName(),
                                   Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
         else

@@ -3,11 +3,13 @@
 #include "DependencyIndex.h"
 #include "LinkTrial.h"
 #include "Problems.h"
+#include "ProgramLinks.h"
 #include "ProgramTrial.h"
 
 #include <OgrePass.h>
 #include <OgreTechnique.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -20,12 +22,38 @@ bool worksNow(const Ogre::GpuProgram& program)
     return program.isLoaded() && !program.hasCompileError();
 }
 
+// Whether `program` is one that `pass` links in for another (attach), not its vertex or fragment program.
+bool attachedIn(const Ogre::Pass& pass, const Ogre::GpuProgramPtr& program)
+{
+    return program != compiledProgram(pass.getVertexProgram()) &&
+           program != compiledProgram(pass.getFragmentProgram());
+}
+
+// Whether the programs that a pass links work as the engine built them. An attached program is compiled
+// into the programs that attach it, and is not loaded itself: it works where they do.
+bool workTogether(const Ogre::Pass& pass, const std::vector<Ogre::GpuProgramPtr>& programs)
+{
+    return std::all_of(programs.begin(), programs.end(),
+                       [&](const Ogre::GpuProgramPtr& program)
+                       { return (attachedIn(pass, program) && !program->isLoaded()) || worksNow(*program); });
+}
+
+// "A.vert and B.frag", "A.vert, B.frag and C.frag".
+std::string sourceFiles(const std::vector<Ogre::GpuProgramPtr>& programs)
+{
+    std::string files;
+    for (size_t i = 0; i < programs.size(); ++i)
+        files += (i == 0 ? "" : i + 1 == programs.size() ? " and " : ", ") + programs[i]->getSourceFile();
+    return files;
+}
+
 class Check
 {
 public:
     Check(CheckFrom from, Problems& problems, EngineLog* log) : mFrom(from), mProblems(problems), mLog(log) {}
 
-    void compile(const Ogre::GpuProgramPtr& program)
+    // `worksAsBuilt`: whether the program works as the engine built it.
+    void compile(const Ogre::GpuProgramPtr& program, bool worksAsBuilt)
     {
         const std::string& name = program->getName();
         const std::string cause = "program " + name;
@@ -36,35 +64,37 @@ public:
             return compiles(name, trial.compiled, cause);
         mProblems.report(cause, trial.problems);
         mFailed.insert(name);
-        mChecked.breaksWhatWorks = mChecked.breaksWhatWorks || worksNow(*program);
+        mChecked.breaksWhatWorks = mChecked.breaksWhatWorks || worksAsBuilt;
     }
 
-    // Each pair once, and only pairs with a program checked here. A pair whose program does not compile
-    // cannot be linked: its compiler's errors say what is wrong.
+    // Each pass's link once, and only those with a program checked here. A link with a program that does
+    // not compile cannot be tried: its compiler's errors say what is wrong. A pass whose unified program
+    // has none to run links nothing: the unified program's check says so.
     void link(const Ogre::Pass& pass)
     {
-        if (!pass.hasVertexProgram() || !pass.hasFragmentProgram() || pass.hasGeometryProgram())
+        const std::vector<Ogre::GpuProgramPtr> programs = programsLinkedBy(pass);
+        if (programs.empty())
             return;
-        const Ogre::GpuProgramPtr& vertex = pass.getVertexProgram();
-        const Ogre::GpuProgramPtr& fragment = pass.getFragmentProgram();
-        const std::string pair = vertex->getName() + "+" + fragment->getName();
-        if (!checkedHere(*vertex) && !checkedHere(*fragment))
+        const std::string cause =
+            "link " + programs[0]->getName() + "+" + compiledProgram(pass.getFragmentProgram())->getName();
+        if (std::none_of(programs.begin(), programs.end(),
+                         [&](const Ogre::GpuProgramPtr& program) { return checkedHere(*program); }) ||
+            !mLinked.insert(cause).second)
             return;
-        if (!mLinked.insert(pair).second)
-            return;
-        const std::string* vertexText = textOf(*vertex);
-        const std::string* fragmentText = textOf(*fragment);
-        if (!vertexText || !fragmentText)
-            return mProblems.report("link " + pair, {});
-        std::vector<Problem> found;
-        for (const std::string& error : linkErrors(*vertexText, *fragmentText))
+        compileAttached(pass, programs);
+        std::vector<LinkedText> texts;
+        for (const Ogre::GpuProgramPtr& program : programs)
         {
-            found.push_back(
-                {"", 0,
-                 vertex->getSourceFile() + " and " + fragment->getSourceFile() + " do not link: " + error});
+            const std::string* text = textOf(*program);
+            if (!text)
+                return mProblems.report(cause, {});
+            texts.push_back({program->getType(), *text});
         }
-        mProblems.report("link " + pair, found);
-        const bool workedTogether = worksNow(*vertex) && worksNow(*fragment);
+        std::vector<Problem> found;
+        for (const std::string& error : linkErrors(texts))
+            found.push_back({"", 0, sourceFiles(programs) + " do not link: " + error});
+        mProblems.report(cause, found);
+        const bool workedTogether = workTogether(pass, programs);
         mChecked.breaksWhatWorks = mChecked.breaksWhatWorks || (!found.empty() && workedTogether);
     }
 
@@ -76,6 +106,18 @@ private:
         mProblems.report(cause, {});
         mTexts[name] = text;
         mChecked.compiled.push_back(name);
+    }
+
+    // An attached program that is not loaded is compiled aside here.
+    void compileAttached(const Ogre::Pass& pass, const std::vector<Ogre::GpuProgramPtr>& programs)
+    {
+        const bool attachersWork = workTogether(pass, programs);
+        for (const Ogre::GpuProgramPtr& program : programs)
+        {
+            if (attachedIn(pass, program) && !program->isLoaded() && !checkedHere(*program) &&
+                canTry(*program))
+                compile(program, attachersWork);
+        }
     }
 
     bool checkedHere(const Ogre::GpuProgram& program) const
@@ -111,9 +153,11 @@ Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFro
     std::vector<std::string> names;
     for (const Ogre::GpuProgramPtr& program : programs)
     {
+        if (isUnified(*program))
+            problems.report("program " + program->getName(), delegateProblems(program));
         if (!canTry(*program))
             continue;
-        check.compile(program);
+        check.compile(program, worksNow(*program));
         names.push_back(program->getName());
     }
     for (const Ogre::MaterialPtr& material : index.materialsRunning(names))

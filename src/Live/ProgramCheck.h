@@ -29,10 +29,11 @@ struct Checked
     std::vector<std::string> compiled;
 };
 
-// Says, under the cause "program <name>", what fails to compile in each program, and under
-// "link <vertex>+<fragment>" what fails to link in each pair of them, or of one of them with the
-// program that a pass runs it with (the passes that `index` knows run them); a cause that finds nothing
-// is mended. `log` lends the engine's words for the compiler's.
+// Says, under the cause "program <name>", what fails to compile in each program (for a unified program,
+// that it has none to run), and under "link <vertex>+<fragment>" what fails to link in each pass that
+// runs one of them, as the pass really links: the delegates that its unified programs pick, with the
+// programs that they attach (ProgramLinks), in the passes that `index` knows run them. A cause that
+// finds nothing is mended. `log` lends the engine's words for the compiler's.
 Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFrom from,
                       const DependencyIndex& index, Problems& problems, EngineLog* log);
 } // namespace live

@@ -19,32 +19,16 @@ namespace
 {
 // The copy compiled aside is a program of its own, beside the original.
 const char* const ASIDE_SUFFIX = " (compiled aside)";
-// The program's settings that change what it compiles to; the others describe how it is used.
-const char* const COMPILE_SETTINGS[] = {"preprocessor_defines", "attach", "column_major_matrices"};
+// The program's settings that change what it compiles to; the others describe how it is used. The
+// programs that it attaches are not among them: the copy would build them again from their files, as they
+// are now, under the program that runs them; the link aside takes their texts in.
+const char* const COMPILE_SETTINGS[] = {"preprocessor_defines", "column_major_matrices"};
 
 std::string trimmed(const std::string& text)
 {
     const size_t start = text.find_first_not_of(' ');
     const size_t end = text.find_last_not_of(' ');
     return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
-}
-
-// The first line of `script` that begins with `words`; 0 where none does.
-int lineStarting(const std::string& script, const std::string& group, const std::vector<std::string>& words)
-{
-    std::istringstream lines(scriptText(script, group));
-    int number = 1;
-    for (std::string line; std::getline(lines, line); ++number)
-    {
-        std::istringstream in(line);
-        std::string word;
-        bool same = true;
-        for (const std::string& wanted : words)
-            same = same && (in >> word) && word == wanted;
-        if (same)
-            return number;
-    }
-    return 0;
 }
 
 // A source that cannot be found is said where the program's script names it.
@@ -120,6 +104,23 @@ Trial compiled(const Ogre::GpuProgram& program, const SplicedSource& source, Eng
     return trial;
 }
 } // namespace
+
+int lineStarting(const std::string& script, const std::string& group, const std::vector<std::string>& words)
+{
+    std::istringstream lines(scriptText(script, group));
+    int number = 1;
+    for (std::string line; std::getline(lines, line); ++number)
+    {
+        std::istringstream in(line);
+        std::string word;
+        bool same = true;
+        for (const std::string& wanted : words)
+            same = same && (in >> word) && word == wanted;
+        if (same)
+            return number;
+    }
+    return 0;
+}
 
 bool canTry(const Ogre::GpuProgram& program)
 {

@@ -21,6 +21,9 @@ struct Trial
     std::string compiled;
 };
 
+// The first line of the script `script` of `group` that begins with `words`; 0 where none does.
+int lineStarting(const std::string& script, const std::string& group, const std::vector<std::string>& words);
+
 // Only programs of the languages that the engine compiles (GLSL), from a source file, can be tried; the
 // others are taken as they are.
 bool canTry(const Ogre::GpuProgram& program);

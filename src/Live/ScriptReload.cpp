@@ -1,5 +1,6 @@
 #include "ScriptReload.h"
 
+#include "ProgramLinks.h"
 #include "ScriptDefinitions.h"
 
 #include <OgreEntity.h>
@@ -72,6 +73,20 @@ void loadShown(Ogre::SceneManager& scene, const std::vector<std::string>& materi
     }
 }
 
+// The programs that a read defined, by name, in the script's group.
+std::vector<Problem> unrunnablePrograms(const ScriptFile& script, const std::vector<std::string>& defined)
+{
+    std::vector<Problem> problems;
+    for (const std::string& name : defined)
+    {
+        const Ogre::GpuProgramPtr program =
+            Ogre::GpuProgramManager::getSingleton().getByName(name, script.group);
+        for (const Problem& problem : program ? delegateProblems(program) : std::vector<Problem>())
+            problems.push_back(problem);
+    }
+    return problems;
+}
+
 void addNew(std::vector<ScriptFile>& scripts, const std::vector<ScriptFile>& more, const ScriptFile& except)
 {
     for (const ScriptFile& script : more)
@@ -129,7 +144,10 @@ ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneM
     ScriptRead read = mReader.read(script);
     Result result;
     result.problems = read.problems;
-    if (read.failed)
+    // A unified program that has none to run breaks the script's materials as a missing program does.
+    const std::vector<Problem> unrunnable = unrunnablePrograms(script, read.programs);
+    result.problems.insert(result.problems.end(), unrunnable.begin(), unrunnable.end());
+    if (read.failed || !unrunnable.empty())
     {
         aside.restore(read);
         return result;

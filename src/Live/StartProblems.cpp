@@ -5,6 +5,7 @@
 #include "Kinds/Actions.h"
 #include "Log/SafeText.h"
 #include "ProgramCheck.h"
+#include "ProgramLinks.h"
 #include "ProgramTrial.h"
 #include "ScriptReload.h"
 #include "TextureFiles.h"
@@ -96,7 +97,13 @@ StartProblems::~StartProblems()
 void StartProblems::handOver(ReloadContext& context)
 {
     // The checks below hold the engine's words for their own while they run.
-    const std::vector<Ogre::GpuProgramPtr> programs = builtPrograms();
+    // A unified program that has none to run is never built.
+    std::vector<Ogre::GpuProgramPtr> programs = builtPrograms();
+    for (const Ogre::GpuProgramPtr& unified : unifiedPrograms())
+    {
+        if (std::find(programs.begin(), programs.end(), unified) == programs.end())
+            programs.push_back(unified);
+    }
     Claims claims;
     claimFailedPrograms(
         programs,

@@ -1,5 +1,8 @@
 #include "Render/MaterialCheck.h"
 
+#include "Live/LinkTrial.h"
+#include "Live/ProgramLinks.h"
+
 #include <OgreGpuProgram.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
@@ -10,16 +13,22 @@ namespace render
 
 namespace
 {
+// A program that does not compile, a unified program with none to run, or programs that do not link.
 bool programFailed(const Ogre::Pass& pass)
 {
     for (int type = 0; type < Ogre::GPT_COUNT; ++type)
     {
         const auto programType = static_cast<Ogre::GpuProgramType>(type);
-        if (pass.hasGpuProgram(programType) && pass.getGpuProgram(programType) &&
-            pass.getGpuProgram(programType)->hasCompileError())
+        if (!pass.hasGpuProgram(programType) || !pass.getGpuProgram(programType))
+            continue;
+        const Ogre::GpuProgramPtr compiled = live::compiledProgram(pass.getGpuProgram(programType));
+        if (!compiled || compiled->hasCompileError())
             return true;
     }
-    return false;
+    std::vector<live::LinkedText> texts;
+    for (const Ogre::GpuProgramPtr& program : live::programsLinkedBy(pass))
+        texts.push_back({program->getType(), program->getSource()});
+    return !texts.empty() && !live::linkErrors(texts).empty();
 }
 
 bool anyProgramFailed(Ogre::Material& material)

@@ -6,6 +6,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSubEntity.h>
 #include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
 
 #include <algorithm>
 #include <string_view>
@@ -93,8 +94,54 @@ bool takesLight(const Ogre::GpuProgramParametersSharedPtr& parameters)
     return false;
 }
 
-// A pass lit by the fixed pipeline that gives off no light of its own (without lights it shows its
-// emissive colour alone), or with programs that take the scene's light.
+// Whether a colour that a texture unit blends is black without light: the lit colour (the colour that
+// the first unit blends with) and the specular colour are; a texture or a colour of the unit's own is not.
+bool blackWithoutLight(Ogre::LayerBlendSource source, bool currentBlack)
+{
+    switch (source)
+    {
+    case Ogre::LBS_CURRENT:
+        return currentBlack;
+    case Ogre::LBS_DIFFUSE:
+    case Ogre::LBS_SPECULAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the colour after a texture unit's blend is black, where the colour before it is `currentBlack`:
+// a product is black where one of its factors is, a sum or a blend where both are.
+bool blackAfter(const Ogre::LayerBlendModeEx& blend, bool currentBlack)
+{
+    const bool first = blackWithoutLight(blend.source1, currentBlack);
+    const bool second = blackWithoutLight(blend.source2, currentBlack);
+    switch (blend.operation)
+    {
+    case Ogre::LBX_SOURCE1:
+        return first;
+    case Ogre::LBX_SOURCE2:
+        return second;
+    case Ogre::LBX_MODULATE:
+    case Ogre::LBX_MODULATE_X2:
+    case Ogre::LBX_MODULATE_X4:
+        return first || second;
+    default:
+        return first && second;
+    }
+}
+
+// Whether the colour that the fixed pipeline's lighting gives is what the pass shows after its texture
+// units: an environment map added to it or put in its place shows without light.
+bool showsLitColour(const Ogre::Pass& pass)
+{
+    bool black = true;
+    for (const Ogre::TextureUnitState* unit : pass.getTextureUnitStates())
+        black = blackAfter(unit->getColourBlendMode(), black);
+    return black;
+}
+} // namespace
+
 bool needsLight(const Ogre::Pass& pass)
 {
     if (!pass.isProgrammable())
@@ -102,13 +149,15 @@ bool needsLight(const Ogre::Pass& pass)
         const Ogre::ColourValue emissive = pass.getSelfIllumination();
         const bool glows = (emissive.r > 0 || emissive.g > 0 || emissive.b > 0) ||
                            (pass.getVertexColourTracking() & Ogre::TVC_EMISSIVE);
-        return pass.getLightingEnabled() && !glows;
+        return pass.getLightingEnabled() && !glows && showsLitColour(pass);
     }
     return (pass.hasVertexProgram() && takesLight(pass.getVertexProgramParameters())) ||
            (pass.hasFragmentProgram() && takesLight(pass.getFragmentProgramParameters()));
 }
 
-bool needsLight(const Ogre::MaterialPtr& material)
+namespace
+{
+bool materialNeedsLight(const Ogre::MaterialPtr& material)
 {
     const Ogre::Technique* technique = material ? material->getBestTechnique() : nullptr;
     if (!technique)
@@ -173,7 +222,7 @@ bool leftDarkIn(Ogre::SceneManager& scene, const Ogre::MaterialPtr& material)
 {
     // The engine's default stands for a material that does not exist, which is said otherwise.
     return material && material != Ogre::MaterialManager::getSingleton().getDefaultMaterial() &&
-           unlit(scene) && needsLight(material);
+           unlit(scene) && materialNeedsLight(material);
 }
 
 std::vector<std::string> materialsLeftDark(Ogre::SceneManager& scene)

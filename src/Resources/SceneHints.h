@@ -28,6 +28,11 @@ std::string unknownMaterial(const std::string& name);
 // uses) where the scene has no light and black ambient light: they show black. Each named once.
 std::vector<std::string> materialsLeftDark(Ogre::SceneManager& scene);
 
+// Whether `pass` shows black without light: lit by the fixed pipeline, it gives off no light of its own
+// (without lights it shows its emissive colour alone) and its texture units show the lit colour, not an
+// environment map added to it or in its place; or it runs programs that take the scene's light.
+bool needsLight(const Ogre::Pass& pass);
+
 // Whether `material` shows black in `scene` for want of light.
 bool leftDarkIn(Ogre::SceneManager& scene, const Ogre::MaterialPtr& material);
 

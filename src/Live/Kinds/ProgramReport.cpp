@@ -2,6 +2,7 @@
 
 #include "Live/Problems.h"
 #include "Live/ProgramCheck.h"
+#include "Live/ProgramLinks.h"
 #include "Live/ScriptReload.h"
 
 #include <OgreGpuProgramManager.h>
@@ -16,7 +17,8 @@ void reportPrograms(const std::vector<std::string>& programs, ReloadContext& con
     for (const std::string& name : programs)
     {
         Ogre::GpuProgramPtr program = Ogre::GpuProgramManager::getSingleton().getByName(name);
-        if (program && (program->isLoaded() || program->hasCompileError()))
+        // A unified program that has none to run is never built.
+        if (program && (program->isLoaded() || program->hasCompileError() || isUnified(*program)))
             built.push_back(program);
     }
     const Checked checked =

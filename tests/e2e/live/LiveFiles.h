@@ -24,3 +24,12 @@ inline std::string replaced(std::string text, const std::string& from, const std
         text.replace(at, from.size(), to);
     return text;
 }
+
+// A change to one of a fixture's files: the first `from` in it becomes `to`, or with no `from` the file
+// is gone.
+struct Edit
+{
+    const char* file;
+    const char* from;
+    const char* to;
+};

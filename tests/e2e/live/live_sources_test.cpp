@@ -96,14 +96,6 @@ Image freshStart(const std::string& program, const std::string& material)
     return picture;
 }
 
-// A change to one of the fixture's files: the first `from` in it becomes `to`, or with no `from` the
-// file is gone.
-struct Edit
-{
-    const char* file;
-    const char* from;
-    const char* to;
-};
 
 // A way to break the fixture's files, and what it makes the program say, line by line.
 struct Break

@@ -5,9 +5,11 @@
 
 #include <OgreCodec.h>
 #include <OgreGpuProgramManager.h>
+#include <OgreHighLevelGpuProgramManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreRoot.h>
 #include <OgreTextureManager.h>
+#include <OgreUnifiedHighLevelGpuProgram.h>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,18 @@ TEST_F(EngineInternals, TheLayersOfATextureAreTheFilesItWasGiven)
     const std::vector<std::string> faces{"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
     cube->setLayerNames(faces);
     EXPECT_EQ(engine::layerNames(*cube), faces);
+}
+
+TEST_F(EngineInternals, TheDelegatesOfAUnifiedProgramAreTheNamesItWasGiven)
+{
+    Ogre::HighLevelGpuProgramManager& highLevel = Ogre::HighLevelGpuProgramManager::getSingleton();
+    const Ogre::HighLevelGpuProgramPtr unified =
+        highLevel.createProgram("Demo/Unified", Ogre::RGN_DEFAULT, "unified", Ogre::GPT_FRAGMENT_PROGRAM);
+    unified->setParameter("delegate", "Demo/First");
+    unified->setParameter("delegate", "Demo/Second");
+    EXPECT_EQ(engine::delegateNames(static_cast<Ogre::UnifiedHighLevelGpuProgram&>(*unified)),
+              (std::vector<std::string>{"Demo/First", "Demo/Second"}));
+    highLevel.remove(unified);
 }
 
 } // namespace

@@ -1,4 +1,10 @@
+#include "HeadlessEngine.h"
 #include "Resources/SceneHints.h"
+
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
 
 #include <gtest/gtest.h>
 
@@ -127,3 +133,73 @@ TEST(ClosestNamesSearch, FindsWhatTheWholeTableFinds)
     }
 }
 } // namespace
+
+namespace light_needed
+{
+// A pass lit by the fixed pipeline, and what its texture units do with the lit colour.
+struct LitPass
+{
+    const char* what;
+    void (*setUp)(Ogre::Pass& pass);
+    bool needsLight;
+};
+
+void PrintTo(const LitPass& pass, std::ostream* os)
+{
+    *os << pass.what;
+}
+
+Ogre::TextureUnitState& environmentMap(Ogre::Pass& pass, Ogre::TextureUnitState::EnvMapType type)
+{
+    Ogre::TextureUnitState* unit = pass.createTextureUnitState();
+    unit->setEnvironmentMap(true, type);
+    return *unit;
+}
+
+const LitPass LIT_PASSES[] = {
+    {"LitUntextured", [](Ogre::Pass&) {}, true},
+    {"LitItsTextureModulatedByTheLight", [](Ogre::Pass& pass) { pass.createTextureUnitState(); }, true},
+    {"EnvironmentMapModulatedByTheLight",
+     [](Ogre::Pass& pass) { environmentMap(pass, Ogre::TextureUnitState::ENV_CURVED); }, true},
+    {"SphericalEnvironmentMapAddedToTheLitTexture",
+     [](Ogre::Pass& pass)
+     {
+         pass.createTextureUnitState();
+         environmentMap(pass, Ogre::TextureUnitState::ENV_CURVED)
+             .setColourOperationEx(Ogre::LBX_ADD, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
+     },
+     false},
+    {"CubicReflectionInPlaceOfTheLitColour",
+     [](Ogre::Pass& pass)
+     { environmentMap(pass, Ogre::TextureUnitState::ENV_REFLECTION).setColourOperation(Ogre::LBO_REPLACE); },
+     false},
+    {"TextureReplacedByTheLitColourAfterIt",
+     [](Ogre::Pass& pass)
+     {
+         pass.createTextureUnitState()->setColourOperation(Ogre::LBO_REPLACE);
+         pass.createTextureUnitState()->setColourOperationEx(Ogre::LBX_SOURCE1, Ogre::LBS_DIFFUSE,
+                                                             Ogre::LBS_CURRENT);
+     },
+     true},
+    {"Unlit", [](Ogre::Pass& pass) { pass.setLightingEnabled(false); }, false},
+    {"Glowing", [](Ogre::Pass& pass) { pass.setSelfIllumination(0.2f, 0.2f, 0.2f); }, false},
+};
+
+class LightNeeded : public ::testing::TestWithParam<LitPass>
+{
+protected:
+    media::HeadlessEngine engine{""};
+};
+
+TEST_P(LightNeeded, IsSaidOfAPassThatShowsTheLitColourAlone)
+{
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(
+        "LightNeeded", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+    Ogre::Pass& pass = *material->createTechnique()->createPass();
+    GetParam().setUp(pass);
+    EXPECT_EQ(hints::needsLight(pass), GetParam().needsLight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, LightNeeded, ::testing::ValuesIn(LIT_PASSES),
+                         [](const ::testing::TestParamInfo<LitPass>& info) { return info.param.what; });
+} // namespace light_needed

@@ -8,6 +8,7 @@
 #include <OgreEntity.h>
 #include <OgreHighLevelGpuProgramManager.h>
 #include <OgreMaterialManager.h>
+#include <OgreMeshManager.h>
 #include <OgrePass.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
@@ -68,6 +69,15 @@ void LiveStart::createScene()
     if (!selected.empty())
         head->setMaterialName(selected, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     mScene->getRootSceneNode()->attachObject(head);
+
+    // A mesh made in code names no material, as the programs' floor and water: it shows the selection, or
+    // the engine's default where none is selected.
+    Ogre::MeshManager::getSingleton().createPlane("ground", CORPUS_GROUP,
+                                                  Ogre::Plane(Ogre::Vector3::UNIT_Z, 0), 10, 10);
+    Ogre::Entity* ground = mScene->createEntity("Ground", "ground");
+    if (!selected.empty())
+        ground->setMaterialName(selected, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    mScene->getRootSceneNode()->attachObject(ground);
 
     Ogre::Entity* floor = mScene->createEntity("Floor", "plate.mesh");
     floor->setMaterialName("Corpus/Pool", CORPUS_GROUP);

@@ -174,7 +174,7 @@ const IndexedSave INDEXED_SAVES[] = {
     {"a second program's source",
      "Helper.frag",
      {"Programs.program", "Parent.material", "Child.material", "Helped.material", "Unified.material"},
-     {"Lib/HelperFP"},
+     {"Lib/HelperFP", "Lib/EitherFP"},
      {"Lib/Helped", "Lib/Either"}},
     {"a parent script", "Parent.material", {"Child.material"}, {}, {}},
     // The texture files that a save reads are the texture reloads' own question.

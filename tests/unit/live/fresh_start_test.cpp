@@ -619,6 +619,18 @@ TEST(FreshStartJudges, AFileDeletedChangesNothingUntilWrittenAgain)
     }
 }
 
+// A mesh made in code names no material of its own: with the selection emptied it shows the engine's
+// default, as a start with none selected shows it, and the engine is given no material of no name.
+TEST(FreshStartJudges, ASelectionEmptiedGivesAMeshMadeInCodeTheDefaultWithoutAnError)
+{
+    const QuietErrors quiet;
+    RunFolder run;
+    LiveStart live({run.path("media")}, run.log(), codec());
+    writeFile(run.path("material.txt"), "");
+    live.settle();
+    EXPECT_EQ(readFile(run.log()).find("Can't assign material"), std::string::npos) << readFile(run.log());
+}
+
 long fromEnvironment(const char* name, long otherwise)
 {
     const char* value = std::getenv(name);
