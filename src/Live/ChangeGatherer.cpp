@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace live
 {
 void ChangeGatherer::add(const std::string& path, Clock::time_point now, bool finished)
@@ -13,6 +15,13 @@ void ChangeGatherer::add(const std::string& path, Clock::time_point now, bool fi
         mPending.push_back({path, last});
     else
         pending->last = last;
+}
+
+void ChangeGatherer::add(const FileWatcher::Change& change, Clock::time_point now)
+{
+    struct stat status;
+    const bool finished = change.complete && stat(change.path.c_str(), &status) == 0 && status.st_size > 0;
+    add(change.path, now, finished);
 }
 
 void ChangeGatherer::takeSettled(Clock::time_point now, std::vector<std::string>& settled)

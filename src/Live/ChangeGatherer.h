@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWatcher.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -20,6 +22,9 @@ public:
 
     // A save known to be over (`finished`) settles at once.
     void add(const std::string& path, Clock::time_point now, bool finished = false);
+    // A change that the watcher reports: one that ends a save settles at once, unless it leaves the file
+    // empty, which is how some saves begin.
+    void add(const FileWatcher::Change& change, Clock::time_point now);
 
     // Moves every path that has been quiet long enough into `settled`, each once, in the order of their
     // first event.

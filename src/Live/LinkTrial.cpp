@@ -2,6 +2,8 @@
 
 #include "Engine/EngineWords.h"
 
+#include <OgreRoot.h>
+
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -61,6 +63,10 @@ std::vector<std::string> errorLines(const std::string& log)
 
 std::vector<std::string> linkErrors(const std::vector<LinkedText>& shaders)
 {
+    // The texts are linked in the render system's GL context: an engine made without one (no window, as
+    // in a tool) has none to link in, and nothing to say.
+    if (!Ogre::Root::getSingletonPtr() || !Ogre::Root::getSingleton().getRenderSystem())
+        return {};
     const GLuint program = glCreateProgram();
     std::vector<GLuint> compiled;
     for (const LinkedText& shader : shaders)

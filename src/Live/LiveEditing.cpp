@@ -2,6 +2,7 @@
 
 #include "EngineSnapshot.h"
 #include "Kinds/Actions.h"
+#include "FreedMemory.h"
 
 #include "Files/SmallFile.h"
 #include "Log/SafeText.h"
@@ -15,8 +16,6 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-
-#include <sys/stat.h>
 
 namespace live
 {
@@ -70,6 +69,7 @@ LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog*
     watchLocations();
     watchRunFolder();
     mSelection.start(scene, mProblems);
+    mapLargeBlocksApart();
 }
 
 void LiveEditing::watchLocations()
@@ -131,20 +131,13 @@ void LiveEditing::update()
         return;
     const auto now = ChangeGatherer::Clock::now();
     for (const FileWatcher::Change& change : mChanged)
-        gather(change, now);
+        mGatherer.add(change, now);
     mSettled.clear();
     mGatherer.takeSettled(now, mSettled);
     for (const std::string& path : mSettled)
         apply(path);
-}
-
-// A save that is over reloads in this frame. A file closed empty waits for the quiet time all the same:
-// emptying a file is how some saves begin.
-void LiveEditing::gather(const FileWatcher::Change& change, ChangeGatherer::Clock::time_point now)
-{
-    struct stat status;
-    const bool finished = change.complete && stat(change.path.c_str(), &status) == 0 && status.st_size > 0;
-    mGatherer.add(change.path, now, finished);
+    if (!mSettled.empty())
+        returnFreedMemory();
 }
 
 // A file that is gone (deleted, or renamed away) changes nothing: what it defined stays until it is
@@ -179,6 +172,11 @@ void LiveEditing::apply(const std::string& path)
     catch (const Ogre::Exception& e)
     {
         mProblems.report(cause, {{file.name, 0, e.getDescription()}});
+    }
+    // The engine's own code throws the standard library's exceptions too (a text cut short, say).
+    catch (const std::exception& e)
+    {
+        mProblems.report(cause, {{file.name, 0, e.what()}});
     }
 }
 

@@ -55,7 +55,6 @@ private:
 
     void watchLocations();
     void watchRunFolder();
-    void gather(const FileWatcher::Change& change, ChangeGatherer::Clock::time_point now);
     void apply(const std::string& path);
     SavedFile savedFile(const std::string& path) const;
     const Folder* folderOf(const std::string& folder) const;

@@ -24,6 +24,12 @@ bool fits(const Ogre::TexturePtr& texture, const PixelRect& area)
     return texture && int(texture->getWidth()) == area.width() && int(texture->getHeight()) == area.height();
 }
 
+// Whether copies `size` texels long serve `needed`: enough of them, and not more than twice as many.
+bool fitsWithin(int size, int needed)
+{
+    return size >= needed && size <= 2 * needed;
+}
+
 void release(const Ogre::TexturePtr& texture)
 {
     if (texture)
@@ -108,9 +114,13 @@ void OverlayCache::refresh()
             paint(canvas, rects[i], mRows[i]);
         canvas.look = looks[i];
     }
-    // The rows of a canvas left out may now hold another's texels.
-    for (std::size_t i = rects.size(); i < mCanvases.size(); ++i)
-        mCanvases[i].row = -1;
+    // The canvases of rectangles gone (messages that cleared, a panel hidden) are released: a program
+    // whose messages came and went holds what one that never showed them holds.
+    while (mCanvases.size() > rects.size())
+    {
+        releaseCanvas(mCanvases.back());
+        mCanvases.pop_back();
+    }
     mQuads.place(rects, mRows, int(mCopies->getWidth()), int(mCopies->getHeight()),
                  mViewport.getActualWidth(), mViewport.getActualHeight());
 }
@@ -141,7 +151,10 @@ bool OverlayCache::stack(const std::vector<PixelRect>& rects)
         widest = std::max(widest, area.width());
     }
     rows = std::max(rows, 1);
-    if (mCopies && int(mCopies->getWidth()) >= widest && int(mCopies->getHeight()) >= rows)
+    // Copies more than twice as large as needed are made anew too, so that the most ever shown is not
+    // held for the rest of the session.
+    if (mCopies && fitsWithin(int(mCopies->getWidth()), widest) &&
+        fitsWithin(int(mCopies->getHeight()), rows))
         return false;
     releaseCopies();
     mCopies = createTexture("OverlayCache/Copies" + std::to_string(mTexturesMade++), widest, rows,
