@@ -15,6 +15,11 @@
 
 namespace live
 {
+std::string programCause(const std::string& program)
+{
+    return "program " + program;
+}
+
 namespace
 {
 bool worksNow(const Ogre::GpuProgram& program)
@@ -56,7 +61,7 @@ public:
     void compile(const Ogre::GpuProgramPtr& program, bool worksAsBuilt)
     {
         const std::string& name = program->getName();
-        const std::string cause = "program " + name;
+        const std::string cause = programCause(name);
         if (mFrom == CheckFrom::Built && worksNow(*program))
             return compiles(name, program->getSource(), cause);
         const Trial trial = compileAside(*program, mLog);
@@ -154,7 +159,7 @@ Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFro
     for (const Ogre::GpuProgramPtr& program : programs)
     {
         if (isUnified(*program))
-            problems.report("program " + program->getName(), delegateProblems(program));
+            problems.report(programCause(program->getName()), delegateProblems(program));
         if (!canTry(*program))
             continue;
         check.compile(program, worksNow(*program));

@@ -21,6 +21,9 @@ enum class CheckFrom
     Built
 };
 
+// The cause under which a program's problems are kept: "program <name>".
+std::string programCause(const std::string& program);
+
 struct Checked
 {
     // A program or a pair of programs that works as built would fail as its files are now.

@@ -20,6 +20,10 @@ void reportPrograms(const std::vector<std::string>& programs, ReloadContext& con
         // A unified program that has none to run is never built.
         if (program && (program->isLoaded() || program->hasCompileError() || isUnified(*program)))
             built.push_back(program);
+        // Defined again and built by no frame since, as a fresh start leaves a program that nothing shows:
+        // what was said of its old definition has gone with it.
+        else
+            context.problems.report(programCause(name), {});
     }
     const Checked checked =
         checkPrograms(built, CheckFrom::Built, context.scripts.index(), context.problems, context.log);

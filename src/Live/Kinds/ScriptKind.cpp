@@ -2,6 +2,7 @@
 
 #include "Live/MaterialSelection.h"
 #include "Live/Problems.h"
+#include "Live/ProgramCheck.h"
 #include "Live/ScriptReload.h"
 #include "ProgramReport.h"
 
@@ -28,7 +29,7 @@ std::vector<ScriptFile> reloadOneScript(const ScriptFile& script, ReloadContext&
     for (const std::string& program : result.programsBefore)
     {
         if (std::find(result.programs.begin(), result.programs.end(), program) == result.programs.end())
-            context.problems.report("program " + program, {});
+            context.problems.report(programCause(program), {});
     }
     return result.dependents;
 }
