@@ -280,7 +280,7 @@ const DependencyIndex::Sources& DependencyIndex::sourcesOf(const Ogre::GpuProgra
     if (sources.source == program->getSourceFile() && !sources.files.empty())
         return sources;
     sources = {program->getSourceFile(), {}};
-    addIncluded(program->getSourceFile(), program->getGroup(), sources.files);
+    // The program itself first, then what it attaches.
     for (const Ogre::GpuProgramPtr& linked : linkedPrograms(program))
     {
         if (!linked->getSourceFile().empty())
