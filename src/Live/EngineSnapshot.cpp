@@ -1,5 +1,6 @@
 #include "EngineSnapshot.h"
 
+#include "DependencyIndex.h"
 #include "ScriptDefinitions.h"
 
 #include <OgreEntity.h>
@@ -310,9 +311,21 @@ void describeProblems(Lines& lines, const std::vector<Problem>& problems)
     for (const std::string& line : said)
         lines.add(0, line);
 }
+
+void describeIndex(Lines& lines, DependencyIndex& index)
+{
+    lines.section("index");
+    for (const auto& [file, items] : index.describe())
+    {
+        lines.add(0, file);
+        for (const std::string& item : items)
+            lines.add(1, item);
+    }
+}
 } // namespace
 
-std::string engineSnapshot(Ogre::SceneManager& scene, const std::vector<Problem>& problems)
+std::string engineSnapshot(Ogre::SceneManager& scene, const std::vector<Problem>& problems,
+                           DependencyIndex& index)
 {
     Lines lines;
     describeMaterials(lines);
@@ -320,6 +333,7 @@ std::string engineSnapshot(Ogre::SceneManager& scene, const std::vector<Problem>
     describeNamed(lines);
     describeEntities(lines, scene);
     describeProblems(lines, problems);
+    describeIndex(lines, index);
     return lines.text();
 }
 } // namespace live

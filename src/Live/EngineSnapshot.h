@@ -12,6 +12,8 @@ class SceneManager;
 
 namespace live
 {
+class DependencyIndex;
+
 // What the engine holds for the scene's media, as text that is the same for the same state however it
 // was reached: a fresh start on some files and a program that took saves until it had the same files
 // describe themselves alike, and a diff of two descriptions says what differs. Every list is sorted, and
@@ -26,5 +28,7 @@ namespace live
 //   samplers    the named samplers, shared parameters: the shared parameter sets
 //   entities    each part of each entity and the material it shows
 //   problems    what live editing knows to be wrong, as said
-std::string engineSnapshot(Ogre::SceneManager& scene, const std::vector<Problem>& problems);
+//   index       what the dependency index holds, by file (DependencyIndex::describe)
+std::string engineSnapshot(Ogre::SceneManager& scene, const std::vector<Problem>& problems,
+                           DependencyIndex& index);
 } // namespace live

@@ -1,6 +1,6 @@
 #include "IncludeCycles.h"
 
-#include "Dependents.h"
+#include "Includes.h"
 
 #include <OgreException.h>
 #include <OgreGpuProgram.h>

@@ -1,5 +1,7 @@
 #include "Includes.h"
 
+#include <OgreResourceGroupManager.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -198,5 +200,20 @@ SourceLine originOf(const SplicedSource& source, int line)
     if (line >= 1 && line <= static_cast<int>(source.origins.size()))
         return source.origins[line - 1];
     return {source.file, line};
+}
+
+ReadFile sourceReader(const std::string& group)
+{
+    return [group](const std::string& file) -> std::optional<std::string>
+    {
+        // The engine throws for an empty name rather than finding nothing.
+        if (file.empty())
+            return std::nullopt;
+        Ogre::DataStreamPtr stream =
+            Ogre::ResourceGroupManager::getSingleton().openResource(file, group, nullptr, false);
+        if (!stream)
+            return std::nullopt;
+        return stream->getAsString();
+    };
 }
 } // namespace live

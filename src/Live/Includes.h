@@ -29,6 +29,9 @@ std::vector<Include> includesIn(const std::string& text);
 // A file's text by its name; nothing when it cannot be found.
 using ReadFile = std::function<std::optional<std::string>(const std::string& file)>;
 
+// Reads a file as the engine does for a resource of `group`.
+ReadFile sourceReader(const std::string& group);
+
 struct SourceLine
 {
     std::string file;

@@ -58,7 +58,7 @@ LiveEditing::LiveEditing(Ogre::SceneManager& scene, Notices& notices, EngineLog*
     // The engine reads a group's scripts in the order of its files: one read before the script that
     // defines its programs is read again, as a save of it would, so that the start does not depend on it.
     std::vector<std::string> readAgain;
-    for (const ScriptFile& script : reloadScriptSet(scripts.waitingForPrograms(), mContext))
+    for (const ScriptFile& script : reloadScriptSet(scripts.index().scriptsWaitingForPrograms(), mContext))
         readAgain.push_back(scriptCause(script));
     for (const auto& found : scripts.takeStartProblems())
     {
@@ -180,9 +180,9 @@ void LiveEditing::apply(const std::string& path)
     }
 }
 
-std::string LiveEditing::snapshot() const
+std::string LiveEditing::snapshot()
 {
-    return engineSnapshot(mContext.scene, mProblems.known());
+    return engineSnapshot(mContext.scene, mProblems.known(), mScripts.index());
 }
 
 SavedFile LiveEditing::savedFile(const std::string& path) const

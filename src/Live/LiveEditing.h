@@ -44,7 +44,7 @@ public:
     // Whether a save has been seen that is not applied yet.
     bool settling() const { return !mGatherer.empty(); }
     // What the engine holds for the scene's media and what is known to be wrong (EngineSnapshot).
-    std::string snapshot() const;
+    std::string snapshot();
 
 private:
     struct Folder

@@ -1,6 +1,6 @@
 #include "ParameterCheck.h"
 
-#include "Dependents.h"
+#include "Includes.h"
 #include "Includes.h"
 #include "ParameterTypes.h"
 #include "ScriptPrograms.h"

@@ -1,6 +1,6 @@
 #include "ProgramCheck.h"
 
-#include "Dependents.h"
+#include "DependencyIndex.h"
 #include "LinkTrial.h"
 #include "Problems.h"
 #include "ProgramLinks.h"
@@ -151,8 +151,8 @@ private:
 };
 } // namespace
 
-Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFrom from, Problems& problems,
-                      EngineLog* log)
+Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFrom from,
+                      const DependencyIndex& index, Problems& problems, EngineLog* log)
 {
     Check check(from, problems, log);
     std::vector<std::string> names;
@@ -165,7 +165,7 @@ Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFro
         check.compile(program, worksNow(*program));
         names.push_back(program->getName());
     }
-    for (const Ogre::MaterialPtr& material : materialsRunning(names))
+    for (const Ogre::MaterialPtr& material : index.materialsRunning(names))
     {
         for (const Ogre::Technique* technique : material->getTechniques())
         {

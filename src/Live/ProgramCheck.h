@@ -9,6 +9,7 @@ class EngineLog;
 
 namespace live
 {
+class DependencyIndex;
 class Problems;
 
 // Where a program's problems are looked for: in its files as they are now, each program compiled aside
@@ -34,8 +35,8 @@ struct Checked
 // Says, under the cause "program <name>", what fails to compile in each program (for a unified program,
 // that it has none to run), and under "link <vertex>+<fragment>" what fails to link in each pass that
 // runs one of them, as the pass really links: the delegates that its unified programs pick, with the
-// programs that they attach (ProgramLinks). A cause that finds nothing is mended. `log` lends the
-// engine's words for the compiler's.
-Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFrom from, Problems& problems,
-                      EngineLog* log);
+// programs that they attach (ProgramLinks), in the passes that `index` knows run them. A cause that
+// finds nothing is mended. `log` lends the engine's words for the compiler's.
+Checked checkPrograms(const std::vector<Ogre::GpuProgramPtr>& programs, CheckFrom from,
+                      const DependencyIndex& index, Problems& problems, EngineLog* log);
 } // namespace live

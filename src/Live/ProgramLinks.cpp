@@ -1,6 +1,5 @@
 #include "ProgramLinks.h"
 
-#include "Dependents.h"
 #include "Engine/EngineInternals.h"
 #include "ProgramTrial.h"
 
@@ -195,19 +194,6 @@ std::vector<Ogre::GpuProgramPtr> programsLinking(const std::vector<std::string>&
             });
     }
     return linking;
-}
-
-std::vector<Ogre::GpuProgramPtr> programsAttaching(const std::string& file)
-{
-    std::vector<std::string> fromFile;
-    eachHighLevelProgram(
-        [&](const Ogre::GpuProgramPtr& program)
-        {
-            const std::string& source = program->getSourceFile();
-            if (!source.empty() && pullsIn(source, program->getGroup(), file))
-                fromFile.push_back(program->getName());
-        });
-    return programsLinking(fromFile);
 }
 
 void chooseDelegatesAgain(const std::vector<std::string>& programs)

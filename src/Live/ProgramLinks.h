@@ -44,10 +44,6 @@ std::vector<std::string> namesLinkedBy(const Ogre::Pass& pass);
 // the programs that attach one, at any remove.
 std::vector<Ogre::GpuProgramPtr> programsLinking(const std::vector<std::string>& programs);
 
-// The programs that attach, at any remove, a program whose source is `file` or includes it. An attached
-// program is compiled by the program that attaches it, and is not loaded itself.
-std::vector<Ogre::GpuProgramPtr> programsAttaching(const std::string& file);
-
 // A unified program keeps the delegate that it picked, that very object, until it is given its delegates
 // again: the unified programs that delegate to one of `programs` at any remove choose anew, so that they
 // pick the programs defined by those names now.

@@ -1,7 +1,7 @@
 #include "ProgramTrial.h"
 
-#include "Dependents.h"
 #include "Engine/EngineWords.h"
+#include "Includes.h"
 #include "ScriptFiles.h"
 
 #include <OgreHighLevelGpuProgram.h>

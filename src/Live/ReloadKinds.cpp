@@ -1,6 +1,5 @@
 #include "ReloadKinds.h"
 
-#include "Dependents.h"
 #include "Kinds/Actions.h"
 
 namespace live
@@ -13,6 +12,12 @@ bool anyFile(const std::string&)
 {
     return true;
 }
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 } // namespace
 
 const std::vector<ReloadKind>& reloadKinds()
@@ -30,6 +35,11 @@ const std::vector<ReloadKind>& reloadKinds()
         {nullptr, anyFile, reloadTextures},
     };
     return kinds;
+}
+
+bool isScript(const std::string& file)
+{
+    return endsWith(file, ".material") || endsWith(file, ".program");
 }
 
 bool concerns(const ReloadKind& kind, const SavedFile& file)

@@ -60,4 +60,7 @@ struct ReloadKind
 const std::vector<ReloadKind>& reloadKinds();
 
 bool concerns(const ReloadKind& kind, const SavedFile& file);
+
+// A material script or a program script: the engine defines materials and programs from it.
+bool isScript(const std::string& file);
 } // namespace live

@@ -12,28 +12,39 @@ namespace live
 {
 namespace
 {
-std::vector<Ogre::ResourcePtr> definedBy(Ogre::ResourceManager& manager, const std::string& file,
+// The resources of `names` in `group` that `file` is the origin of.
+std::vector<Ogre::ResourcePtr> definedBy(Ogre::ResourceManager& manager,
+                                         const std::vector<std::string>& names, const std::string& file,
                                          const std::string& group)
 {
     std::vector<Ogre::ResourcePtr> found;
-    auto all = manager.getResourceIterator();
-    while (all.hasMoreElements())
+    for (const std::string& name : names)
     {
-        Ogre::ResourcePtr resource = all.getNext();
-        if (resource->getOrigin() == file && resource->getGroup() == group)
+        Ogre::ResourcePtr resource = manager.getResourceByName(name, group);
+        if (resource && resource->getOrigin() == file)
             found.push_back(resource);
     }
     return found;
 }
 
-void takeOut(Ogre::ResourceManager& manager, const std::string& file, const std::string& group,
-             std::vector<ScriptDefinitions::Taken>& taken)
+void takeOut(Ogre::ResourceManager& manager, const std::vector<std::string>& names, const std::string& file,
+             const std::string& group, std::vector<ScriptDefinitions::Taken>& taken)
 {
-    for (const Ogre::ResourcePtr& resource : definedBy(manager, file, group))
+    for (const Ogre::ResourcePtr& resource : definedBy(manager, names, file, group))
     {
         taken.push_back({&manager, resource});
         manager.remove(resource);
     }
+}
+
+void takeOutDefined(const std::vector<std::string>& materialNames,
+                    const std::vector<std::string>& programNames, const std::string& file,
+                    const std::string& group, std::vector<ScriptDefinitions::Taken>& materials,
+                    std::vector<ScriptDefinitions::Taken>& programs)
+{
+    takeOut(Ogre::MaterialManager::getSingleton(), materialNames, file, group, materials);
+    takeOut(Ogre::GpuProgramManager::getSingleton(), programNames, file, group, programs);
+    takeOut(Ogre::HighLevelGpuProgramManager::getSingleton(), programNames, file, group, programs);
 }
 
 void putBack(std::vector<ScriptDefinitions::Taken>& taken)
@@ -84,23 +95,19 @@ std::string originOf(const Ogre::ResourcePtr& resource)
 } // namespace
 
 ScriptDefinitions::ScriptDefinitions(const std::string& file, const std::string& group,
-                                     const std::vector<std::string>& samplers,
-                                     const std::vector<std::string>& shared)
+                                     const ScriptRead& used, const std::vector<std::string>& materials,
+                                     const std::vector<std::string>& programs)
     : mFile(file), mGroup(group)
 {
-    takeOut(Ogre::MaterialManager::getSingleton(), file, group, mMaterials);
-    takeOut(Ogre::GpuProgramManager::getSingleton(), file, group, mPrograms);
-    takeOut(Ogre::HighLevelGpuProgramManager::getSingleton(), file, group, mPrograms);
-    takeNamed(engine::namedSamplerStore(), samplers, mSamplers, mSamplersLeft);
-    takeNamed(engine::sharedParameterStore(), shared, mShared, mSharedLeft);
+    takeOutDefined(materials, programs, file, group, mMaterials, mPrograms);
+    takeNamed(engine::namedSamplerStore(), used.samplers, mSamplers, mSamplersLeft);
+    takeNamed(engine::sharedParameterStore(), used.shared, mShared, mSharedLeft);
 }
 
-void ScriptDefinitions::restore()
+void ScriptDefinitions::restore(const ScriptRead& failed)
 {
     std::vector<Taken> made;
-    takeOut(Ogre::MaterialManager::getSingleton(), mFile, mGroup, made);
-    takeOut(Ogre::GpuProgramManager::getSingleton(), mFile, mGroup, made);
-    takeOut(Ogre::HighLevelGpuProgramManager::getSingleton(), mFile, mGroup, made);
+    takeOutDefined(failed.materials, failed.programs, mFile, mGroup, made, made);
     putBack(mMaterials);
     putBack(mPrograms);
     putBackNamed(engine::namedSamplerStore(), mSamplers, mSamplersLeft);
@@ -117,12 +124,12 @@ std::vector<std::string> ScriptDefinitions::programNames() const
     return namesOf(mPrograms);
 }
 
-std::vector<Ogre::SamplerPtr> ScriptDefinitions::samplers() const
+std::vector<std::string> ScriptDefinitions::samplerNames() const
 {
-    std::vector<Ogre::SamplerPtr> taken;
+    std::vector<std::string> names;
     for (const auto& sampler : mSamplers)
-        taken.push_back(sampler.second);
-    return taken;
+        names.push_back(sampler.first);
+    return names;
 }
 
 std::vector<std::string> ScriptDefinitions::sharedNames() const
@@ -141,14 +148,6 @@ const std::map<std::string, Ogre::SamplerPtr>& namedSamplers()
 const std::map<std::string, Ogre::GpuSharedParametersPtr>& sharedParameterSets()
 {
     return engine::sharedParameterStore();
-}
-
-std::vector<std::string> materialsDefinedBy(const std::string& file, const std::string& group)
-{
-    std::vector<std::string> names;
-    for (const Ogre::ResourcePtr& material : definedBy(Ogre::MaterialManager::getSingleton(), file, group))
-        names.push_back(material->getName());
-    return names;
 }
 
 std::string materialDefinedBy(const std::string& name, const std::string& group)

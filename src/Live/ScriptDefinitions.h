@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptListener.h"
+
 #include <OgreGpuProgramParams.h>
 #include <OgreResource.h>
 #include <OgreTextureUnitState.h>
@@ -19,18 +21,19 @@ namespace live
 class ScriptDefinitions
 {
 public:
-    // Takes out what `file` defines in `group`: the materials and programs that it is the origin of, and
-    // the samplers and shared parameter sets that it names.
-    ScriptDefinitions(const std::string& file, const std::string& group,
-                      const std::vector<std::string>& samplers, const std::vector<std::string>& shared);
+    // Takes out what `file` defines in `group` as its read in use says (`used`, and the materials and
+    // programs that the index holds of it): those that it is the origin of, and the samplers and shared
+    // parameter sets.
+    ScriptDefinitions(const std::string& file, const std::string& group, const ScriptRead& used,
+                      const std::vector<std::string>& materials, const std::vector<std::string>& programs);
 
-    // Removes what was defined since and puts back what was taken aside.
-    void restore();
+    // Removes what the read that failed defined since and puts back what was taken aside.
+    void restore(const ScriptRead& failed);
 
     std::vector<std::string> materialNames() const;
     std::vector<std::string> programNames() const;
     // The samplers and shared parameter sets taken aside: what other scripts' materials may hold.
-    std::vector<Ogre::SamplerPtr> samplers() const;
+    std::vector<std::string> samplerNames() const;
     std::vector<std::string> sharedNames() const;
 
     struct Taken
@@ -54,9 +57,6 @@ private:
 // The named samplers and shared parameter sets that the engine holds now, by name.
 const std::map<std::string, Ogre::SamplerPtr>& namedSamplers();
 const std::map<std::string, Ogre::GpuSharedParametersPtr>& sharedParameterSets();
-
-// The materials that `file` defines in `group` now, by name.
-std::vector<std::string> materialsDefinedBy(const std::string& file, const std::string& group);
 
 // The script that defines a material or a program of the name already, for the group: its origin, or
 // "the program" for one made in code; empty where there is none.

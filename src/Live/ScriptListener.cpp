@@ -57,6 +57,12 @@ bool isMissingConstant(Ogre::uint32 code, const std::string& message)
            message.find(engine::MISSING_CONSTANT_SUFFIX) != std::string::npos;
 }
 
+void addName(std::vector<std::string>& names, const std::string& name)
+{
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+}
+
 std::string quoted(const std::string& kind, const std::string& name)
 {
     return kind + " \"" + name + "\"";
@@ -257,6 +263,7 @@ void ScriptListener::noteNames(const Ogre::AbstractNode& node, const std::string
     const Ogre::ObjectAbstractNode* object = asObject(node);
     if (object && isProgramRef(object->cls))
         mProgramRefs[{object->file, int(object->line)}] = {material, object->name};
+    noteUsed(node);
     for (const std::string& texture : missingTextures(node))
     {
         mRead.missingTextures.push_back(texture);
@@ -266,6 +273,23 @@ void ScriptListener::noteNames(const Ogre::AbstractNode& node, const std::string
         return;
     for (const Ogre::AbstractNodePtr& child : object->children)
         noteNames(*child, material);
+}
+
+void ScriptListener::noteUsed(const Ogre::AbstractNode& node)
+{
+    const Ogre::ObjectAbstractNode* object = asObject(node);
+    if (object && isProgramRef(object->cls))
+        addName(mRead.programsRun, object->name);
+    if (node.type != Ogre::ANT_PROPERTY)
+        return;
+    static const std::map<std::string, std::vector<std::string> ScriptRead::*> NAMING = {
+        {"sampler_ref", &ScriptRead::samplersUsed},
+        {"shared_params_ref", &ScriptRead::sharedUsed},
+    };
+    const auto& property = static_cast<const Ogre::PropertyAbstractNode&>(node);
+    const auto naming = NAMING.find(property.name);
+    if (naming != NAMING.end() && !property.values.empty())
+        addName(mRead.*naming->second, property.values.front()->getValue());
 }
 
 // The compiler names an imported object that its script does not define, without a line: said at the

@@ -19,9 +19,10 @@ struct ScriptRead
     std::vector<Problem> problems;
     // Whether one of them keeps the new text from being used: any but a word that the engine still takes.
     bool failed = false;
-    // The scripts whose text the read took in, through imports.
+    // The scripts whose text the read took in, through imports, and those that its text imports.
     std::vector<std::string> imports;
-    // The materials and programs that the text defines, by name.
+    // The materials and programs that the text defines, by name (the dependency index keeps them for the
+    // read in use).
     std::vector<std::string> materials;
     std::vector<std::string> programs;
     // The named samplers and shared parameter sets that the text defines.
@@ -31,6 +32,11 @@ struct ScriptRead
     std::vector<std::string> missingTextures;
     // The programs that its materials run where no script defined them when it was read.
     std::vector<std::string> missingPrograms;
+    // What its materials use, by name: the programs that their passes run, the named samplers and shared
+    // parameter sets that they name (kept by the dependency index for the read in use).
+    std::vector<std::string> programsRun;
+    std::vector<std::string> samplersUsed;
+    std::vector<std::string> sharedUsed;
 };
 
 // Listens to the script compiler while a script is read: says its errors in the compiler's words, under
@@ -65,6 +71,7 @@ private:
     void addUnresolved(const Problem& problem);
     bool unresolvedImport(const std::string& name, int line);
     void noteNames(const Ogre::AbstractNode& node, const std::string& material);
+    void noteUsed(const Ogre::AbstractNode& node);
     bool runsIntoCycle(const std::string& name);
     bool crashesTheCompiler(const std::string& name);
     bool importsWhatIsNotThere(const std::string& name);

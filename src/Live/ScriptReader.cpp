@@ -105,15 +105,14 @@ ScriptRead ScriptReader::readStream(Ogre::DataStreamPtr& stream, const ScriptFil
         mListener.add(problem, !warning);
     }
     ScriptRead read = mListener.end();
-    mMissing[script] = read.missingTextures;
-    mWaiting[script] = read.missingPrograms;
-    // A read that failed may have stopped before the engine took in what the text imports.
-    std::vector<std::string>& imports = mLastImports[script] = read.imports;
+    // A read that failed may have stopped before the engine took in what the text imports, and the read
+    // after one that failed is not asked again for the scripts that the failed one took in.
     for (const ScriptImport& import : importsIn(scriptText(script.name, script.group)))
     {
-        if (!listed(imports, import.source))
-            imports.push_back(import.source);
+        if (!listed(read.imports, import.source))
+            read.imports.push_back(import.source);
     }
+    mIndex.noteRead(script, read);
     return read;
 }
 
@@ -126,55 +125,8 @@ const ScriptRead& ScriptReader::used(const ScriptFile& script) const
 
 void ScriptReader::use(const ScriptFile& script, ScriptRead read)
 {
+    mIndex.noteScript(script, read);
     mUsed[script] = std::move(read);
-}
-
-std::vector<ScriptFile> ScriptReader::importersOf(const std::string& file) const
-{
-    std::vector<ScriptFile> scripts = usedListing(&ScriptRead::imports, file);
-    for (const auto& [script, imports] : mLastImports)
-    {
-        if (listed(imports, file))
-            addOnce(scripts, script);
-    }
-    return scripts;
-}
-
-std::vector<ScriptFile> ScriptReader::missing(const std::string& texture) const
-{
-    std::vector<ScriptFile> scripts;
-    for (const auto& [script, textures] : mMissing)
-    {
-        if (listed(textures, texture))
-            scripts.push_back(script);
-    }
-    return scripts;
-}
-
-std::vector<ScriptFile> ScriptReader::usedListing(std::vector<std::string> ScriptRead::*list,
-                                                  const std::string& name) const
-{
-    std::vector<ScriptFile> scripts;
-    for (const auto& used : mUsed)
-    {
-        if (listed(used.second.*list, name))
-            scripts.push_back(used.first);
-    }
-    return scripts;
-}
-
-std::vector<ScriptFile> ScriptReader::waitingForPrograms() const
-{
-    std::vector<ScriptFile> scripts;
-    for (const auto& [script, programs] : mWaiting)
-    {
-        const bool definedNow = std::any_of(programs.begin(), programs.end(),
-                                            [&](const std::string& program)
-                                            { return !programDefinedBy(program, script.group).empty(); });
-        if (definedNow)
-            scripts.push_back(script);
-    }
-    return scripts;
 }
 
 std::vector<std::pair<std::string, std::vector<Problem>>> ScriptReader::takeStartProblems()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DependencyIndex.h"
 #include "Problems.h"
 #include "ScriptFile.h"
 #include "ScriptListener.h"
@@ -36,20 +37,12 @@ public:
 
     // What the read of the script that the engine uses now found; empty for a script not read.
     const ScriptRead& used(const ScriptFile& script) const;
-    // The read of the script that the engine uses from now on.
+    // The read of the script that the engine uses from now on, which the dependency index takes in.
     void use(const ScriptFile& script, ScriptRead read);
 
-    // The scripts that took in `file` when they were read, directly or through other imports: in the read
-    // in use, or in the last read where it failed (a script saved while what it imports was broken).
-    std::vector<ScriptFile> importersOf(const std::string& file) const;
-    // The scripts whose last read named `texture` where no location held it, whether that read is used
-    // or, failing for it, left the script's definitions as they were.
-    std::vector<ScriptFile> missing(const std::string& texture) const;
-
-    // The scripts whose materials ran a program that no script defined when they were last read, used
-    // or not, and that one defines now: at start, a script read before the script that defines its
-    // programs; while running, a script saved while the script of its programs was broken or empty.
-    std::vector<ScriptFile> waitingForPrograms() const;
+    // What depends on what, as the reads in use and the programs built so far say.
+    DependencyIndex& index() { return mIndex; }
+    const DependencyIndex& index() const { return mIndex; }
 
     // What the reads at start found, by cause, once: live editing says it and keeps it.
     std::vector<std::pair<std::string, std::vector<Problem>>> takeStartProblems();
@@ -60,19 +53,12 @@ private:
     Ogre::Real getLoadingOrder() const override;
 
     ScriptRead readStream(Ogre::DataStreamPtr& stream, const ScriptFile& script);
-    // The scripts whose read in use has `name` in `list`.
-    std::vector<ScriptFile> usedListing(std::vector<std::string> ScriptRead::*list,
-                                        const std::string& name) const;
     std::string namedOwner(const std::string& kind, const std::string& name) const;
 
     EngineLog* mLog;
     ScriptListener mListener;
     std::map<ScriptFile, ScriptRead> mUsed;
-    std::map<ScriptFile, std::vector<std::string>> mMissing;
-    // What the last read of each script, used or not, imported, and the programs that it found no
-    // script defining.
-    std::map<ScriptFile, std::vector<std::string>> mLastImports;
-    std::map<ScriptFile, std::vector<std::string>> mWaiting;
+    DependencyIndex mIndex;
     std::vector<std::pair<std::string, std::vector<Problem>>> mStartProblems;
 };
 } // namespace live

@@ -1,9 +1,7 @@
 #include "ScriptReload.h"
 
-#include "Dependents.h"
 #include "ProgramLinks.h"
 #include "ScriptDefinitions.h"
-#include "ScriptDependents.h"
 
 #include <OgreEntity.h>
 #include <OgreGpuProgramManager.h>
@@ -24,11 +22,20 @@ bool named(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Chooses the material's techniques again from what its programs can do now, and loads it if it was.
+void rebuild(Ogre::Material& material)
+{
+    // Loading compiles a material only the first time.
+    material.compile();
+    if (material.isLoaded())
+        material.reload();
+}
+
 // Passes hold the program object they were given; a program defined again is a new one. A pass whose
 // program is gone keeps the one it had: its script is read again and says so.
-void rebindPrograms(const std::vector<std::string>& programs)
+void rebindPrograms(const DependencyIndex& index, const std::vector<std::string>& programs)
 {
-    for (const Ogre::MaterialPtr& material : materialsRunning(programs))
+    for (const Ogre::MaterialPtr& material : index.materialsRunning(programs))
     {
         for (Ogre::Technique* technique : material->getTechniques())
         {
@@ -66,26 +73,28 @@ void loadShown(Ogre::SceneManager& scene, const std::vector<std::string>& materi
     }
 }
 
-// The programs that the script defines now and that run a program: a unified program without one is not.
-std::vector<std::string> runningPrograms(const ScriptFile& script)
+// The programs of `defined` that run a program: a unified program without one is not.
+std::vector<std::string> runningPrograms(const std::vector<std::string>& defined, const std::string& group)
 {
     std::vector<std::string> running;
-    for (const std::string& name : programsDefinedBy(script.name, script.group))
+    for (const std::string& name : defined)
     {
-        if (compiledProgram(Ogre::GpuProgramManager::getSingleton().getByName(name, script.group)))
+        if (compiledProgram(Ogre::GpuProgramManager::getSingleton().getByName(name, group)))
             running.push_back(name);
     }
     return running;
 }
 
-// The unified programs of the new read that have none to run and break the script's materials as a
-// missing program does: where the text names delegates that are not there, or where the program ran
-// before the read, whose last good picture stays. One whose delegates only fail to compile from their
-// files is defined, as a fresh start defines it: its sources say what fails, and their mend builds it.
-std::vector<Problem> unrunnablePrograms(const ScriptFile& script, const std::vector<std::string>& ranBefore)
+// The unified programs that a read defined (`defined`) that have none to run and break the script's
+// materials as a missing program does: where the text names delegates that are not there, or where the
+// program ran before the read, whose last good picture stays. One whose delegates only fail to compile
+// from their files is defined, as a fresh start defines it: its sources say what fails, and their mend
+// builds it.
+std::vector<Problem> unrunnablePrograms(const ScriptFile& script, const std::vector<std::string>& defined,
+                                        const std::vector<std::string>& ranBefore)
 {
     std::vector<Problem> problems;
-    for (const std::string& name : programsDefinedBy(script.name, script.group))
+    for (const std::string& name : defined)
     {
         const Ogre::GpuProgramPtr program =
             Ogre::GpuProgramManager::getSingleton().getByName(name, script.group);
@@ -151,38 +160,40 @@ void ScriptReload::bindAgain(const ScriptDefinitions& aside, Ogre::SceneManager&
 {
     chooseDelegatesAgain(aside.programNames());
     loadShown(scene, aside.materialNames(), group);
-    rebindPrograms(aside.programNames());
+    rebindPrograms(mReader.index(), aside.programNames());
     rebindEntities(scene, aside.materialNames(), group);
 }
 
 ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneManager& scene)
 {
     const ScriptRead before = mReader.used(script);
-    const std::vector<std::string> ranBefore = runningPrograms(script);
-    ScriptDefinitions aside(script.name, script.group, before.samplers, before.shared);
+    const DependencyIndex& index = mReader.index();
+    const std::vector<std::string> ranBefore = runningPrograms(index.programsDefinedBy(script), script.group);
+    ScriptDefinitions aside(script.name, script.group, before, index.materialsDefinedBy(script),
+                            index.programsDefinedBy(script));
     ScriptRead read = mReader.read(script);
     Result result;
     result.problems = read.problems;
     // A unified program that has none to run may keep the script as it was (unrunnablePrograms).
-    const std::vector<Problem> unrunnable = unrunnablePrograms(script, ranBefore);
+    const std::vector<Problem> unrunnable = unrunnablePrograms(script, read.programs, ranBefore);
     result.problems.insert(result.problems.end(), unrunnable.begin(), unrunnable.end());
     if (read.failed || !unrunnable.empty())
     {
-        aside.restore();
+        aside.restore(read);
         return result;
     }
     result.used = true;
     mReader.use(script, std::move(read));
-    result.programs = programsDefinedBy(script.name, script.group);
-    result.materials = materialsDefinedBy(script.name, script.group);
+    result.programs = index.programsDefinedBy(script);
+    result.materials = index.materialsDefinedBy(script);
     result.programsBefore = aside.programNames();
 
     std::vector<std::string> programs = aside.programNames();
     programs.insert(programs.end(), result.programs.begin(), result.programs.end());
-    addNew(result.dependents, mReader.importersOf(script.name), script);
-    addNew(result.dependents, scriptsRunning(programs), script);
-    addNew(result.dependents, scriptsUsing(aside.samplers(), aside.sharedNames()), script);
-    addNew(result.dependents, mReader.waitingForPrograms(), script);
+    addNew(result.dependents, index.scriptsImporting(script.name), script);
+    addNew(result.dependents, index.scriptsRunning(programs), script);
+    addNew(result.dependents, index.scriptsUsing(aside.samplerNames(), aside.sharedNames()), script);
+    addNew(result.dependents, index.scriptsWaitingForPrograms(), script);
 
     // What the engine throws as it loads the new definitions (a source that its location no longer holds)
     // would end the program in the next frame: the reload is undone instead, and said.
@@ -192,7 +203,7 @@ ScriptReload::Result ScriptReload::reload(const ScriptFile& script, Ogre::SceneM
     }
     catch (const Ogre::Exception& e)
     {
-        aside.restore();
+        aside.restore(mReader.used(script));
         mReader.use(script, before);
         bindAgain(aside, scene, script.group);
         Result undone;

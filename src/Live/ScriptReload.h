@@ -48,8 +48,8 @@ public:
     // defines that one again leaves them as they are.
     void givenAnother(const std::vector<Ogre::SubEntity*>& parts);
 
-    // The scripts whose last read named `texture` where no location held it.
-    std::vector<ScriptFile> missing(const std::string& texture) const { return mReader.missing(texture); }
+    // What depends on what, which the reloads keep.
+    DependencyIndex& index() { return mReader.index(); }
 
 private:
     // Parts of the scene's entities that show the engine's default because a read took their material

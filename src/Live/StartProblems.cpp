@@ -1,6 +1,6 @@
 #include "StartProblems.h"
 
-#include "Dependents.h"
+#include "DependencyIndex.h"
 #include "Engine/EngineWords.h"
 #include "Kinds/Actions.h"
 #include "Log/SafeText.h"
@@ -105,12 +105,14 @@ void StartProblems::handOver(ReloadContext& context)
             programs.push_back(unified);
     }
     Claims claims;
-    claimFailedPrograms(programs, checkPrograms(programs, CheckFrom::Built, context.problems, context.log),
-                        claims);
+    claimFailedPrograms(
+        programs,
+        checkPrograms(programs, CheckFrom::Built, context.scripts.index(), context.problems, context.log),
+        claims);
     for (const std::string& texture : failedTextures())
     {
         // A texture that no location holds is said by the scripts that name it, at their lines.
-        if (context.scripts.missing(texture).empty())
+        if (context.scripts.index().scriptsMissing(texture).empty())
             reloadTextures({texture, false, {}}, context);
         claims.push_back({engine::quoted(texture)});
     }

@@ -3,6 +3,7 @@
 #include "Live/Problems.h"
 #include "Live/ProgramCheck.h"
 #include "Live/ProgramLinks.h"
+#include "Live/ScriptReload.h"
 
 #include <OgreGpuProgramManager.h>
 
@@ -24,7 +25,8 @@ void reportPrograms(const std::vector<std::string>& programs, ReloadContext& con
         else
             context.problems.report(programCause(name), {});
     }
-    const Checked checked = checkPrograms(built, CheckFrom::Built, context.problems, context.log);
+    const Checked checked =
+        checkPrograms(built, CheckFrom::Built, context.scripts.index(), context.problems, context.log);
     for (const Ogre::GpuProgramPtr& program : built)
     {
         const std::string& name = program->getName();

@@ -1,11 +1,9 @@
 #include "Actions.h"
 
-#include "Live/Dependents.h"
+#include "Live/DependencyIndex.h"
 #include "Live/Problems.h"
 #include "Live/ProgramCheck.h"
-#include "Live/ProgramLinks.h"
-
-#include <algorithm>
+#include "Live/ScriptReload.h"
 
 #include <OgreHighLevelGpuProgramManager.h>
 
@@ -19,7 +17,10 @@ namespace
 // that failed kept none, and one that compiled before may take parameters it had no use for then.
 void buildAgainFromScripts(const std::vector<Ogre::GpuProgramPtr>& programs, ReloadContext& context)
 {
-    reloadScriptSet(scriptsDefining(programs), context);
+    std::vector<ScriptFile> defining;
+    for (const Ogre::GpuProgramPtr& program : programs)
+        addOnce(defining, {program->getOrigin(), program->getGroup()});
+    reloadScriptSet(defining, context);
 }
 
 // A program that no frame has built (no material drawn runs it) was looked at only by the reads of its
@@ -35,7 +36,7 @@ void readAgainWhatNamedUnbuilt(const std::string& file, ReloadContext& context)
             unbuilt.push_back(program);
     }
     std::vector<ScriptFile> amiss;
-    for (const ScriptFile& script : scriptsBuilding(unbuilt))
+    for (const ScriptFile& script : context.scripts.index().scriptsBuilding(unbuilt))
     {
         if (context.problems.anyIn(script.name))
             amiss.push_back(script);
@@ -49,17 +50,14 @@ void readAgainWhatNamedUnbuilt(const std::string& file, ReloadContext& context)
 // last picture that worked.
 void reloadSources(const SavedFile& file, ReloadContext& context)
 {
-    std::vector<Ogre::GpuProgramPtr> programs = programsFrom(file.name);
-    for (const Ogre::GpuProgramPtr& attaching : programsAttaching(file.name))
-    {
-        if (std::find(programs.begin(), programs.end(), attaching) == programs.end())
-            programs.push_back(attaching);
-    }
+    DependencyIndex& index = context.scripts.index();
+    const std::vector<Ogre::GpuProgramPtr> programs = index.programsFrom(file.name);
+    index.noteSourceSaved(file.name);
     if (programs.empty())
         return readAgainWhatNamedUnbuilt(file.name, context);
-    const std::vector<Ogre::GpuProgramPtr> rebuilt = programsBuiltBy(scriptsBuilding(programs));
+    const std::vector<Ogre::GpuProgramPtr> rebuilt = index.programsBuiltBy(index.scriptsBuilding(programs));
     std::vector<std::string>& held = context.heldBack;
-    if (checkPrograms(rebuilt, CheckFrom::Files, context.problems, context.log).breaksWhatWorks)
+    if (checkPrograms(rebuilt, CheckFrom::Files, index, context.problems, context.log).breaksWhatWorks)
     {
         if (std::find(held.begin(), held.end(), file.name) == held.end())
             held.push_back(file.name);

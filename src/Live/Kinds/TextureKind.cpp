@@ -11,7 +11,7 @@ void reloadTextures(const SavedFile& file, ReloadContext& context)
 {
     const std::string& name = file.name;
     // A script that named a texture no location held said so: read again as at start, it finds it now.
-    reloadScriptSet(context.scripts.missing(name), context);
+    reloadScriptSet(context.scripts.index().scriptsMissing(name), context);
     for (const Ogre::TexturePtr& texture : texturesReading(name))
     {
         const std::string cause = "texture " + texture->getName();

@@ -1,4 +1,5 @@
 #include "HeadlessEngine.h"
+#include "Live/DependencyIndex.h"
 #include "Live/Problems.h"
 #include "Live/ProgramCheck.h"
 #include "Overlay/Notices.h"
@@ -87,6 +88,8 @@ protected:
     std::map<std::string, Ogre::GpuProgramPtr> built;
     Notices notices;
     live::Problems problems{notices};
+    // No script runs the programs: no pass is linked.
+    live::DependencyIndex index;
 };
 
 TEST_P(ProgramCheckTest, ASaveThatBreaksAWorkingProgramBreaksWhatWorksInAnyOrder)
@@ -98,7 +101,8 @@ TEST_P(ProgramCheckTest, ASaveThatBreaksAWorkingProgramBreaksWhatWorksInAnyOrder
     std::vector<Ogre::GpuProgramPtr> checked;
     for (const std::string& name : GetParam().programs)
         checked.push_back(built[name]);
-    const live::Checked result = live::checkPrograms(checked, live::CheckFrom::Files, problems, nullptr);
+    const live::Checked result =
+        live::checkPrograms(checked, live::CheckFrom::Files, index, problems, nullptr);
 
     EXPECT_EQ(result.breaksWhatWorks, GetParam().breaksWhatWorks);
     EXPECT_TRUE(result.compiled.empty());

@@ -1,5 +1,7 @@
 #include "HeadlessEngine.h"
-#include "Live/Dependents.h"
+#include "Live/DependencyIndex.h"
+#include "Live/Includes.h"
+#include "Live/ReloadKinds.h"
 #include "TempFolder.h"
 
 #include <OgreGpuProgramManager.h>
@@ -16,10 +18,10 @@ namespace
 {
 const char* const GROUP = "Live";
 
-class DependentsTest : public ::testing::Test
+class ProgramSourcesTest : public ::testing::Test
 {
 protected:
-    DependentsTest()
+    ProgramSourcesTest()
     {
         write("Shiny.frag", "#version 120\n#include \"Common.glsl\"\nvoid main() {}\n");
         write("Common.glsl", "#include <Deeper.glsl>\n#include \"Common.glsl\"\n");
@@ -50,19 +52,20 @@ protected:
     std::vector<std::string> namesFrom(const std::string& file)
     {
         std::vector<std::string> names;
-        for (const Ogre::GpuProgramPtr& p : live::programsFrom(file))
+        for (const Ogre::GpuProgramPtr& p : index.programsFrom(file))
             names.push_back(p->getName());
         std::sort(names.begin(), names.end());
         return names;
     }
 
     media::HeadlessEngine engine{""};
+    live::DependencyIndex index;
     // A render system brings one; without it a program is the engine's placeholder, which compiles nothing.
     Ogre::GpuProgramManager programs;
     TempFolder folder;
 };
 
-TEST_F(DependentsTest, AProgramDependsOnItsSourceAndWhatItIncludesAtAnyDepth)
+TEST_F(ProgramSourcesTest, AProgramDependsOnItsSourceAndWhatItIncludesAtAnyDepth)
 {
     program("Shiny", "Shiny.frag", true);
     program("Plain", "Plain.frag", true);
@@ -76,7 +79,7 @@ TEST_F(DependentsTest, AProgramDependsOnItsSourceAndWhatItIncludesAtAnyDepth)
 }
 
 // A directive that names no file is its shader's problem: the programs of every other file are still found.
-TEST_F(DependentsTest, AnIncludeOfNoFileLeavesTheOtherProgramsFound)
+TEST_F(ProgramSourcesTest, AnIncludeOfNoFileLeavesTheOtherProgramsFound)
 {
     write("Unnamed.frag",
           "#version 120\n#include \"\"\n#include\n#include \"Common.glsl\"\nvoid main() {}\n");
