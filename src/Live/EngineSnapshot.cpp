@@ -305,7 +305,7 @@ void describeProblems(Lines& lines, const std::vector<Problem>& problems)
     lines.section("problems");
     std::vector<std::string> said;
     for (const Problem& problem : problems)
-        said.push_back(problem.said());
+        said.push_back(problem.diagnostic());
     std::sort(said.begin(), said.end());
     said.erase(std::unique(said.begin(), said.end()), said.end());
     for (const std::string& line : said)

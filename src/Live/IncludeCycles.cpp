@@ -17,6 +17,6 @@ void refuseBrokenIncludes(const std::string& file, const Ogre::Resource* resourc
                                            : source.unnamed ? source.unnamed
                                                             : versionNamedNone(source);
     if (refused)
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, refused->said(), "live::refuseBrokenIncludes");
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, refused->diagnostic(), "live::refuseBrokenIncludes");
 }
 } // namespace live

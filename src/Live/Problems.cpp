@@ -25,7 +25,7 @@ void addKey(std::vector<std::string>& keys, const std::string& key)
 }
 } // namespace
 
-std::string Problem::said() const
+std::string Problem::diagnostic() const
 {
     const std::string words = (warning ? "warning: " : "") + what;
     if (file.empty())
@@ -100,7 +100,7 @@ bool Problems::heldElsewhere(const Problem& problem, const std::string& cause) c
 
 void Problems::say(const Problem& problem, const std::string& cause)
 {
-    const std::string said = problem.said();
+    const std::string said = problem.diagnostic();
     if (problem.warning ? !mWarned.insert(said).second : heldElsewhere(problem, cause))
         return;
     std::cerr << safeText(said) << std::endl;
@@ -117,7 +117,7 @@ void Problems::show(const std::string& key)
     for (const Found& f : mFound)
     {
         if (!f.problem.warning && shownUnder(f) == key)
-            addKey(lines, f.problem.said());
+            addKey(lines, f.problem.diagnostic());
     }
     if (lines.empty())
         mNotices.clear(key);
@@ -132,7 +132,7 @@ void Problems::countWarnings()
     for (const Found& f : mFound)
     {
         if (f.problem.warning)
-            warnings.insert(f.problem.said());
+            warnings.insert(f.problem.diagnostic());
     }
     const size_t count = warnings.size();
     mNotices.showSummary(count == 0 ? std::string()

@@ -20,7 +20,7 @@ struct Problem
     bool warning = false;
 
     // "<file>: line <n>: <what>", "<file>: <what>", or "<what>"; "warning: " before the what of a warning.
-    std::string said() const;
+    std::string diagnostic() const;
     bool operator==(const Problem& other) const;
 };
 

@@ -64,7 +64,7 @@ public:
         const std::string cause = programCause(name);
         if (mFrom == CheckFrom::Built && worksNow(*program))
             return compiles(name, program->getSource(), cause);
-        const Trial trial = compileAside(*program, mLog);
+        const Trial trial = trialCompile(*program, mLog);
         if (trial.problems.empty())
             return compiles(name, trial.compiled, cause);
         mProblems.report(cause, trial.problems);

@@ -18,7 +18,7 @@ namespace live
 namespace
 {
 // The copy compiled aside is a program of its own, beside the original.
-const char* const ASIDE_SUFFIX = " (compiled aside)";
+const char* const TRIAL_COMPILE_SUFFIX = " (trial compile)";
 // The program's settings that change what it compiles to; the others describe how it is used. The
 // programs that it attaches are not among them: the copy would build them again from their files, as they
 // are now, under the program that runs them; the link aside takes their texts in.
@@ -53,17 +53,18 @@ std::string compilerLog(const EngineMessages& messages, const std::string& name)
 }
 
 // A program of its own beside the original, gone with the copy.
-class AsideCopy
+class StagedCopy
 {
 public:
-    explicit AsideCopy(const Ogre::GpuProgram& program)
+    explicit StagedCopy(const Ogre::GpuProgram& program)
         : mProgram(Ogre::HighLevelGpuProgramManager::getSingleton().createProgram(
-              program.getName() + ASIDE_SUFFIX, program.getGroup(), program.getLanguage(), program.getType()))
+              program.getName() + TRIAL_COMPILE_SUFFIX, program.getGroup(), program.getLanguage(),
+              program.getType()))
     {
     }
-    ~AsideCopy() { Ogre::HighLevelGpuProgramManager::getSingleton().remove(mProgram); }
-    AsideCopy(const AsideCopy&) = delete;
-    AsideCopy& operator=(const AsideCopy&) = delete;
+    ~StagedCopy() { Ogre::HighLevelGpuProgramManager::getSingleton().remove(mProgram); }
+    StagedCopy(const StagedCopy&) = delete;
+    StagedCopy& operator=(const StagedCopy&) = delete;
 
     Ogre::HighLevelGpuProgram& operator*() const { return *mProgram; }
     Ogre::HighLevelGpuProgram* operator->() const { return mProgram.get(); }
@@ -88,7 +89,7 @@ Trial compiled(const Ogre::GpuProgram& program, const SplicedSource& source, Eng
     Trial trial;
     try
     {
-        const AsideCopy copy(program);
+        const StagedCopy copy(program);
         copySettings(program, *copy);
         copy->setSource(source.text);
         copy->load();
@@ -127,7 +128,7 @@ bool canTry(const Ogre::GpuProgram& program)
     return dynamic_cast<const Ogre::HighLevelGpuProgram*>(&program) && !program.getSourceFile().empty();
 }
 
-Trial compileAside(const Ogre::GpuProgram& program, EngineLog* log)
+Trial trialCompile(const Ogre::GpuProgram& program, EngineLog* log)
 {
     const SplicedSource source = splice(program.getSourceFile(), sourceReader(program.getGroup()));
     if (source.problems.empty())

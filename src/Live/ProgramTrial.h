@@ -29,7 +29,7 @@ int lineStarting(const std::string& script, const std::string& group, const std:
 bool canTry(const Ogre::GpuProgram& program);
 
 // `log` lends the engine's words for the compiler's.
-Trial compileAside(const Ogre::GpuProgram& program, EngineLog* log);
+Trial trialCompile(const Ogre::GpuProgram& program, EngineLog* log);
 
 // The errors of a compiler's log, as Mesa writes them ("0:19(18): error: `max' undeclared"), each
 // under the file and line of `source` that its line comes from; the whole log under the top file

@@ -324,7 +324,7 @@ void ScriptListener::handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 co
     if (code == ScriptCompiler::CE_OBJECTBASENOTFOUND)
         addUnresolved({where, line, what});
     else if (code != ScriptCompiler::CE_REFERENCETOANONEXISTINGOBJECT ||
-             !saidAsReference(where, line, message))
+             !reportedAsReference(where, line, message))
         // A word that the engine still takes, though it may not one day, leaves the script to read as
         // before. A parameter that the program does not have (its shader is being changed) is left out,
         // as a fresh start leaves it: the script is read again when the program is built again.
@@ -334,7 +334,7 @@ void ScriptListener::handleError(Ogre::ScriptCompiler* compiler, Ogre::uint32 co
 
 // A name that the compiler finds nowhere, said for what it is: an import refused for its cycle (said
 // already), an object that an import does not find, or a program.
-bool ScriptListener::saidAsReference(const std::string& where, int line, const std::string& name)
+bool ScriptListener::reportedAsReference(const std::string& where, int line, const std::string& name)
 {
     if (mRefused.count(name) || unresolvedImport(name, line))
         return true;

@@ -75,7 +75,7 @@ private:
     bool runsIntoCycle(const std::string& name);
     bool crashesTheCompiler(const std::string& name);
     bool importsWhatIsNotThere(const std::string& name);
-    bool saidAsReference(const std::string& where, int line, const std::string& name);
+    bool reportedAsReference(const std::string& where, int line, const std::string& name);
 
     NamedOwner mOwner;
     bool mReading = false;

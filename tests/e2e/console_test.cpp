@@ -49,7 +49,7 @@ protected:
     HintTest() : ProgramTest("Tiskavar") {}
 };
 
-TEST_P(HintTest, IsSaidOnStandardErrorAndInTheWindow)
+TEST_P(HintTest, IsReportedOnStandardErrorAndInTheWindow)
 {
     run.folder().write("material.txt", GetParam().material);
     ASSERT_TRUE(startAccepted());

@@ -82,7 +82,7 @@ struct CrashInput
     const char* said;
     // Whether the save says it again once it is mended: a program's compile problem found at start is not
     // said again after its shader and script are mended and the shader is broken again.
-    bool saidOnTheSave = true;
+    bool reportedOnTheSave = true;
     // More scripts beside it, by name.
     std::map<std::string, std::string> more = {};
 };
@@ -148,7 +148,7 @@ protected:
 
 // The companion, then a start, on the input; then, while the program runs, the input mended (its script
 // and shader as they work) and saved again, another script saved after it, and its material selected.
-TEST_P(CrashInputs, IsSaidAtItsLineAndEndsNothing)
+TEST_P(CrashInputs, IsReportedAtItsLineAndEndsNothing)
 {
     const CrashInput& input = GetParam();
     useLiveMaterial("Live/Shader");
@@ -167,7 +167,7 @@ TEST_P(CrashInputs, IsSaidAtItsLineAndEndsNothing)
     EXPECT_TRUE(noticeGone()) << run.err();
     size_t from = run.err().size();
     saveInput();
-    EXPECT_TRUE(!input.saidOnTheSave || saysOnError(input.said, from)) << run.err().substr(from);
+    EXPECT_TRUE(!input.reportedOnTheSave || saysOnError(input.said, from)) << run.err().substr(from);
     EXPECT_TRUE(shows(GREEN));
 
     from = run.err().size();
@@ -208,7 +208,7 @@ const char* const RED_MATERIAL = "material Crash/M\n"
 // The assembler's source is in its folder's index from the start and gone from the disk when a script
 // that runs it is saved, or a material that runs it is selected: the engine finds it, then throws as it
 // opens it, loading the material.
-TEST_F(EngineThrows, ASaveThatTheEngineThrowsOnIsUndoneAndSaidAndASelectionOfItKeepsThePicture)
+TEST_F(EngineThrows, ASaveThatTheEngineThrowsOnIsUndoneAndReportedAndASelectionOfItKeepsThePicture)
 {
     useLiveMaterial("Crash/M");
     writeFile(media() / "Crash.asm", "!!ARBvp1.0\nMOV result.position, vertex.position;\nEND\n");

@@ -49,7 +49,7 @@ TEST_F(LiveEditingTest, EverySaveStyleOfAnIncludedShaderFileShowsAtOnce)
     quit();
 }
 
-TEST_F(LiveEditingTest, ABrokenShaderIsSaidWhereItFailsUntilItIsFixed)
+TEST_F(LiveEditingTest, ABrokenShaderIsReportedWhereItFailsUntilItIsFixed)
 {
     useLiveMaterial("Live/Shader");
     ASSERT_TRUE(startAccepted());

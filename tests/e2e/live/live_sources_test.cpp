@@ -96,7 +96,6 @@ Image freshStart(const std::string& program, const std::string& material)
     return picture;
 }
 
-
 // A way to break the fixture's files, and what it makes the program say, line by line.
 struct Break
 {
@@ -250,7 +249,7 @@ protected:
         EXPECT_TRUE(run.waitFrames(3)) << "a broken shader ends the program";
         EXPECT_TRUE(alike(scenePicture(run), fresh)) << "the last picture that worked does not stay";
         EXPECT_EQ(run.err().substr(said), std::string(b.says) + "\n") << "not said once, in one line";
-        expectMended(fresh, builtBefore);
+        expectFixed(fresh, builtBefore);
     }
 
     // Broken at start, in a run of its own: the engine's fallback shows, and the break is said once in
@@ -281,7 +280,7 @@ protected:
     }
 
     // The scene as the files show it once mended, their messages gone and nothing more said.
-    void expectMended(const Image& fresh, size_t builtBefore)
+    void expectFixed(const Image& fresh, size_t builtBefore)
     {
         const size_t said = run.err().size();
         mend();
@@ -306,7 +305,7 @@ protected:
     LiveSourcesOnTheSea() : LiveSources("Brelloq", "Live/Ocean", "Ocean.material") {}
 };
 
-TEST_F(LiveSourcesOnTheSea, ABrokenShaderKeepsTheLastPictureAndIsSaidWhereItIsBroken)
+TEST_F(LiveSourcesOnTheSea, ABrokenShaderKeepsTheLastPictureAndIsReportedWhereItIsBroken)
 {
     Image fresh;
     ASSERT_TRUE(startFresh(fresh));
@@ -318,7 +317,7 @@ TEST_F(LiveSourcesOnTheSea, ABrokenShaderKeepsTheLastPictureAndIsSaidWhereItIsBr
 }
 
 // The sea's vertex and fragment shaders, broken together.
-TEST_F(LiveSourcesOnTheSea, TwoBrokenFilesEachKeepTheirMessageUntilTheyAreMendedInEitherOrder)
+TEST_F(LiveSourcesOnTheSea, TwoBrokenFilesEachKeepTheirMessageUntilTheyAreFixedInEitherOrder)
 {
     Image fresh;
     ASSERT_TRUE(startFresh(fresh));
@@ -340,7 +339,7 @@ TEST_F(LiveSourcesOnTheSea, TwoBrokenFilesEachKeepTheirMessageUntilTheyAreMended
             << "the mended file's message stays";
         EXPECT_GT(noticeRows(), 0) << "the message of the file still broken is gone";
         EXPECT_TRUE(alike(scenePicture(run), fresh)) << "the last picture that worked does not stay";
-        expectMended(fresh, builtBefore);
+        expectFixed(fresh, builtBefore);
     }
     quit();
 }
@@ -386,7 +385,7 @@ TEST_F(LiveSourcesOnTheSea, FilesMadeAfterTheStartAreFoundByAScriptSavedLater)
 
 // Broken at start, the sea shows the engine's fallback with the problem said once; mended, what a
 // fresh start shows: the parameters that a program which failed never had come from its scripts.
-TEST_F(LiveSourcesOnTheSea, BrokenAtStartShowsTheFallbackUntilMendedAndThenAFreshStartsPicture)
+TEST_F(LiveSourcesOnTheSea, BrokenAtStartShowsTheFallbackUntilFixedAndThenAFreshStartsPicture)
 {
     const Image fresh = freshStart(mProgram, mMaterial);
     for (const Break& b : AT_START)

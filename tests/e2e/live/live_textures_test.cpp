@@ -154,7 +154,7 @@ protected:
     }
 };
 
-TEST_P(TextureFaultTest, KeepsTheLastPictureSaysTheFileOnceAndOnceMendedShowsAFreshDrawing)
+TEST_P(TextureFaultTest, KeepsTheLastPictureSaysTheFileOnceAndOnceFixedShowsAFreshDrawing)
 {
     const Fault& fault = GetParam();
     const fs::path media = run.folder().file(MEDIA);
@@ -202,7 +202,7 @@ class TextureFaultAtStartTest : public TextureFaultTest
 // own. A companion drawing while the program draws its mended unit for the first time has left the
 // program's scene empty (triangles of the overlay alone) in some runs with an empty cache of Mesa's shaders
 // and in none with the cache off: the two compile the same new shaders at once.
-TEST_P(TextureFaultAtStartTest, IsSaidOnceAndOnceMendedShowsAFreshDrawing)
+TEST_P(TextureFaultAtStartTest, IsReportedOnceAndOnceFixedShowsAFreshDrawing)
 {
     const Fault& fault = GetParam();
     const fs::path media = run.folder().file(MEDIA);

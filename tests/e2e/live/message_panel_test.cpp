@@ -73,7 +73,7 @@ protected:
     MessagePanelTest() : LiveTest("Tiskavar") {}
 };
 
-TEST_F(MessagePanelTest, ManyWarningsAndProblemsAreAllSaidOnTheConsoleAndTakeAQuarterOfTheWindow)
+TEST_F(MessagePanelTest, ManyWarningsAndProblemsAreAllReportedOnTheConsoleAndTakeAQuarterOfTheWindow)
 {
     useLiveMaterial("Live/Shader");
     writeLibrary(media(), true);

@@ -141,7 +141,7 @@ class ProgramLinksFault : public ProgramLinks, public ::testing::WithParamInterf
 
 // Broken: the program runs on, the last picture that worked stays and the break is said under its file
 // and line; mended: the scene is the companion's picture of the same files, and the message goes.
-TEST_P(ProgramLinksFault, KeepsTheLastPictureAndIsSaidWhereItIsBrokenUntilMended)
+TEST_P(ProgramLinksFault, KeepsTheLastPictureAndIsReportedWhereItIsBrokenUntilFixed)
 {
     const Fault& fault = GetParam();
     useMedia(run, fault.material);
@@ -150,7 +150,7 @@ TEST_P(ProgramLinksFault, KeepsTheLastPictureAndIsSaidWhereItIsBrokenUntilMended
     ASSERT_TRUE(alike(before, companionPicture())) << "the start is not the companion's picture";
     ASSERT_TRUE(run.waitFrames(3));
     const long startNotice = noticePixels(run);
-    const std::string startSaid = run.err();
+    const std::string startReported = run.err();
 
     std::map<fs::path, std::string> kept;
     for (const auto& [path, text] : edited(media(), fault.edits))
@@ -158,7 +158,7 @@ TEST_P(ProgramLinksFault, KeepsTheLastPictureAndIsSaidWhereItIsBrokenUntilMended
         kept.emplace(path, readFile(path));
         writeFile(path, text);
     }
-    EXPECT_TRUE(saysOnError(std::string(fault.says) + "\n", startSaid.size()));
+    EXPECT_TRUE(saysOnError(std::string(fault.says) + "\n", startReported.size()));
     EXPECT_TRUE(noticeComesTo(startNotice, true)) << "the window does not show the break";
     EXPECT_TRUE(run.waitFrames(3)) << "the break ends the program";
     EXPECT_TRUE(alike(scenePicture(), before)) << "the last picture that worked does not stay";
@@ -169,9 +169,9 @@ TEST_P(ProgramLinksFault, KeepsTheLastPictureAndIsSaidWhereItIsBrokenUntilMended
     EXPECT_TRUE(noticeComesTo(startNotice, false)) << "the mended file's message stays";
     EXPECT_TRUE(comesToShow(companionPicture())) << "the mended scene is not the companion's";
     EXPECT_TRUE(alike(scenePicture(), before));
-    const std::string saidSince = run.err().substr(said);
-    EXPECT_TRUE(saidSince.empty() || saidSince == ATTACH_DEPRECATED)
-        << "a mended file is said: " << saidSince;
+    const std::string reportedSince = run.err().substr(said);
+    EXPECT_TRUE(reportedSince.empty() || reportedSince == ATTACH_DEPRECATED)
+        << "a mended file is said: " << reportedSince;
     quit();
 }
 
@@ -238,7 +238,7 @@ protected:
 // A pass is linked aside when either of its programs is saved, though another script defines the other:
 // LitTiles.frag saved so that it no longer links with Surface.vert (Surface.program) is said, and the
 // floor keeps its last picture.
-TEST_F(ProjectPrograms, ASaveThatNoLongerLinksWithAProgramOfAnotherScriptIsSaid)
+TEST_F(ProjectPrograms, ASaveThatNoLongerLinksWithAProgramOfAnotherScriptIsReported)
 {
     useProjectMedia();
     ASSERT_TRUE(startAccepted());

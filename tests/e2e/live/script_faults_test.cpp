@@ -86,10 +86,10 @@ const std::string RING = "import * from \"Round.material\"\n\n" + material("Scri
 // What a row checks while its files are broken.
 enum class WhileBroken
 {
-    // Said, the last good picture kept.
-    SaidKeepingThePicture,
-    // Said, the picture as the files now make it.
-    Said,
+    // Reported, the last good picture kept.
+    ReportedKeepingThePicture,
+    // Reported, the picture as the files now make it.
+    Reported,
     // Nothing said, the last good picture kept.
     QuietKeepingThePicture,
     // Nothing said, the picture as the companion draws the files afresh.
@@ -105,7 +105,7 @@ struct Fault
     Rgb startShows;
     // Null for a row whose start is all it checks.
     void (*breakFiles)(RunFolder& folder) = nullptr;
-    WhileBroken whileBroken = WhileBroken::Said;
+    WhileBroken whileBroken = WhileBroken::Reported;
     // The line that standard error gets, for a row that is said.
     std::string says = {};
     // Another save while the files are broken, which must be used, and the colour that it shows.
@@ -123,7 +123,7 @@ const Fault FAULTS[] = {
     {"AScriptSavedWhileAShaderThatItRunsIsBrokenIsUsed", nullptr, GREEN,
      [](RunFolder& folder)
      { edit(folder, "ScriptsTint.frag", "texture2D(map, uv);", "texture2D(map, uv) +;"); },
-     WhileBroken::SaidKeepingThePicture, "ScriptsTint.frag: line 8: syntax error",
+     WhileBroken::ReportedKeepingThePicture, "ScriptsTint.frag: line 8: syntax error",
      [](RunFolder& folder)
      {
          writeFile(mediaOf(folder) / "Shades.material",
@@ -133,7 +133,7 @@ const Fault FAULTS[] = {
      YELLOW,
      [](RunFolder& folder)
      { edit(folder, "ScriptsTint.frag", "texture2D(map, uv) +;", "texture2D(map, uv);"); }},
-    {"AnImportCycleMendedInTheOtherFileClearsItsMessage",
+    {"AnImportCycleFixedInTheOtherFileClearsItsMessage",
      [](RunFolder& folder)
      {
          writeFile(mediaOf(folder) / "Ring.material", RING);
@@ -142,7 +142,7 @@ const Fault FAULTS[] = {
      GREEN,
      [](RunFolder& folder)
      { writeFile(mediaOf(folder) / "Round.material", "import * from \"Ring.material\"\n" + ROUND); },
-     WhileBroken::SaidKeepingThePicture,
+     WhileBroken::ReportedKeepingThePicture,
      "Round.material: line 1: imports itself through Ring.material",
      nullptr,
      {},
@@ -151,7 +151,7 @@ const Fault FAULTS[] = {
      nullptr,
      GREEN,
      [](RunFolder& folder) { edit(folder, "Shades.material", "Scripts/Green :", "Scripts/Greened :"); },
-     WhileBroken::Said,
+     WhileBroken::Reported,
      "material.txt: no material named \"Scripts/Green\"; did you mean \"Scripts/Greened\"?",
      nullptr,
      {},
@@ -242,8 +242,8 @@ protected:
     {
         const size_t from = run.err().size();
         fault.breakFiles(run.folder());
-        const bool said =
-            fault.whileBroken == WhileBroken::SaidKeepingThePicture || fault.whileBroken == WhileBroken::Said;
+        const bool said = fault.whileBroken == WhileBroken::ReportedKeepingThePicture ||
+                          fault.whileBroken == WhileBroken::Reported;
         if (said)
         {
             EXPECT_TRUE(saysOnError(fault.says, from)) << run.err().substr(from);
@@ -256,7 +256,7 @@ protected:
             EXPECT_EQ(run.err().substr(from), "");
             EXPECT_EQ(noticePixels(run), 0);
         }
-        if (fault.whileBroken == WhileBroken::SaidKeepingThePicture ||
+        if (fault.whileBroken == WhileBroken::ReportedKeepingThePicture ||
             fault.whileBroken == WhileBroken::QuietKeepingThePicture)
         {
             EXPECT_TRUE(comesToShow(before)) << "the last good picture does not stay";
@@ -278,7 +278,7 @@ protected:
     }
 };
 
-TEST_P(ScriptFaults, IsSaidWhileBrokenAndOnceMendedShowsAFreshDrawing)
+TEST_P(ScriptFaults, IsReportedWhileBrokenAndOnceFixedShowsAFreshDrawing)
 {
     const Fault& fault = GetParam();
     useScripts(run.folder());

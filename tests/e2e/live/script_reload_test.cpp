@@ -194,7 +194,7 @@ const Breakage BREAKAGES[] = {
 // Each case is mended by saving the script as it was at start, so the fresh start on the mended files
 // shows the case's material as it showed before the break. While the script is broken the material is
 // selected again, which looks it up by its name: what the script defined stays there too.
-TEST_F(ScriptEditing, ABrokenScriptKeepsItsLastGoodPictureAndAMendedOneShowsAFreshStartsPicture)
+TEST_F(ScriptEditing, ABrokenScriptKeepsItsLastGoodPictureAndAFixedOneShowsAFreshStartsPicture)
 {
     start();
     ASSERT_EQ(run.err(), "");
@@ -220,7 +220,7 @@ TEST_F(ScriptEditing, ABrokenScriptKeepsItsLastGoodPictureAndAMendedOneShowsAFre
 }
 
 // Shades.material starts broken: the selected material is missing until it is mended.
-TEST_F(ScriptEditing, AScriptMendedAfterStartAndASamplerAndAParentSavedShowWhatAFreshStartShows)
+TEST_F(ScriptEditing, AScriptFixedAfterStartAndASamplerAndAParentSavedShowWhatAFreshStartShows)
 {
     const std::string shades = readFile(fs::path(SCRIPTS_MEDIA_DIR) / "Shades.material");
     ASSERT_TRUE(startWith({{"Shades.material", shades.substr(0, shades.rfind('}'))}}));
@@ -270,7 +270,7 @@ TEST_F(ScriptEditing, AScriptMendedAfterStartAndASamplerAndAParentSavedShowWhatA
 
 // The head has no light: a material whose only technique runs a program that no script defines keeps a
 // lit pass without it, and the reason it shows so is the program, not the scene's want of light.
-TEST_F(ScriptEditing, AProgramThatNoScriptDefinesIsSaidAsSuchAndNotAsWantOfLight)
+TEST_F(ScriptEditing, AProgramThatNoScriptDefinesIsReportedAsSuchAndNotAsWantOfLight)
 {
     ASSERT_TRUE(startWith({{"Lone.material", "material Scripts/Lone\n"
                                              "{\n"
@@ -309,7 +309,7 @@ const char* const RING = "import * from \"Round.material\"\n"
                          "    }\n"
                          "}\n";
 
-TEST_F(ScriptEditing, AnImportCycleIsSaidAtStartAndOnASaveAndEndsNothing)
+TEST_F(ScriptEditing, AnImportCycleIsReportedAtStartAndOnASaveAndEndsNothing)
 {
     start({{"Ring.material", RING},
            {"Round.material", "// Ring and round\nimport * from \"Ring.material\"\n"}});

@@ -123,7 +123,7 @@ private:
     }
 };
 
-TEST_F(EngineLines, AProgramThatDoesNotBuildIsSaidNotSupportedWithTheCompilersLog)
+TEST_F(EngineLines, AProgramThatDoesNotBuildIsReportedNotSupportedWithTheCompilersLog)
 {
     failingProgram("Demo/FailingFP")->load();
     const std::string line = lineWith(COMPILER_LOG);
@@ -159,7 +159,7 @@ TEST(EngineWords, TheWordsOfAProgramThatCannotBeUsedAreTheInstalledEnginesOwn)
 }
 
 // The engine's words for a program that did not build, given a parameter.
-TEST_F(EngineLines, AParameterOfAProgramWithoutNamedConstantsIsSaidUnset)
+TEST_F(EngineLines, AParameterOfAProgramWithoutNamedConstantsIsReportedUnset)
 {
     Ogre::GpuProgramParameters parameters;
     try
@@ -174,7 +174,7 @@ TEST_F(EngineLines, AParameterOfAProgramWithoutNamedConstantsIsSaidUnset)
 }
 
 // The engine's words for a parameter that a script gives and its program has no constant of.
-TEST_F(EngineLines, AParameterThatTheProgramHasNoConstantOfIsSaidNotToExist)
+TEST_F(EngineLines, AParameterThatTheProgramHasNoConstantOfIsReportedNotToExist)
 {
     Ogre::GpuProgramParameters parameters;
     parameters._setNamedConstants(std::make_shared<Ogre::GpuNamedConstants>());

@@ -47,7 +47,7 @@ TEST(EngineLog, WarningsAndErrorsReachStandardErrorOneLineEach)
     std::filesystem::remove(path);
 }
 
-TEST(EngineLog, AWarningThatTheEngineRepeatsIsSaidOnceAndAnErrorEachTime)
+TEST(EngineLog, AWarningThatTheEngineRepeatsIsReportedOnceAndAnErrorEachTime)
 {
     const std::string path = logFile("engine_log_repeat");
     ::testing::internal::CaptureStderr();
@@ -87,7 +87,7 @@ TEST(EngineLog, TheLinkersLogOfAPassIsWrittenToTheFileOnly)
     std::filesystem::remove(path);
 }
 
-TEST(EngineLog, ALogThatCannotBeWrittenIsSaidOnStandardError)
+TEST(EngineLog, ALogThatCannotBeWrittenIsReportedOnStandardError)
 {
     const std::string path = logFile("engine_log_directory");
     std::filesystem::create_directory(path);
@@ -103,7 +103,7 @@ TEST(EngineLog, ALogThatCannotBeWrittenIsSaidOnStandardError)
 }
 
 // A FIFO that nobody reads would hold the program at its start, waiting for a reader.
-TEST(EngineLog, ALogThatIsAFifoThatNobodyReadsIsSaidAndHoldsNothing)
+TEST(EngineLog, ALogThatIsAFifoThatNobodyReadsIsReportedAndHoldsNothing)
 {
     const std::string path = logFile("engine_log_fifo");
     ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
@@ -122,7 +122,7 @@ TEST(EngineLog, ALogThatIsAFifoThatNobodyReadsIsSaidAndHoldsNothing)
 }
 
 // A full disk: the first line that cannot be written is said, once; the run goes on.
-TEST(EngineLog, AFailedWriteIsSaidOnceOnStandardError)
+TEST(EngineLog, AFailedWriteIsReportedOnceOnStandardError)
 {
     ::testing::internal::CaptureStderr();
     {

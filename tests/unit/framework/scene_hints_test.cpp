@@ -191,7 +191,7 @@ protected:
     media::HeadlessEngine engine{""};
 };
 
-TEST_P(LightNeeded, IsSaidOfAPassThatShowsTheLitColourAlone)
+TEST_P(LightNeeded, IsReportedOfAPassThatShowsTheLitColourAlone)
 {
     Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(
         "LightNeeded", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);

@@ -93,7 +93,7 @@ struct Edit
     // Not run yet, for this missing behaviour of another change.
     const char* missing = nullptr;
     // Run alone, but left out of random sequences for a fault that they find and that is not mended yet.
-    const char* unmended = nullptr;
+    const char* unfixed = nullptr;
 };
 
 const char* const PASTED_PROGRAM = R"(
@@ -412,13 +412,13 @@ using Sequence = std::vector<const Edit*>;
 class QuietErrors
 {
 public:
-    QuietErrors() : mBefore(std::cerr.rdbuf(mSaid.rdbuf())) {}
+    QuietErrors() : mBefore(std::cerr.rdbuf(mCaptured.rdbuf())) {}
     ~QuietErrors() { std::cerr.rdbuf(mBefore); }
     QuietErrors(const QuietErrors&) = delete;
     QuietErrors& operator=(const QuietErrors&) = delete;
 
 private:
-    std::ostringstream mSaid;
+    std::ostringstream mCaptured;
     std::streambuf* mBefore;
 };
 
@@ -507,7 +507,7 @@ class EachEdit : public ::testing::TestWithParam<size_t>
 };
 
 // A breaking edit is judged once mended.
-TEST_P(EachEdit, AloneAndMendedEqualsAFreshStart)
+TEST_P(EachEdit, AloneAndFixedEqualsAFreshStart)
 {
     const Edit& edit = edits()[GetParam()];
     if (edit.missing)
@@ -672,7 +672,7 @@ TEST(FreshStartJudges, SeededRandomSequences)
     Sequence runnable;
     for (const Edit& edit : edits())
     {
-        if (!edit.missing && !edit.unmended)
+        if (!edit.missing && !edit.unfixed)
             runnable.push_back(&edit);
     }
     long done = 0;

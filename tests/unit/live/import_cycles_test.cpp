@@ -65,7 +65,7 @@ class ImportCycles : public testing::TestWithParam<Case>
 {
 };
 
-TEST_P(ImportCycles, AreFoundAndSaidFromTheImporter)
+TEST_P(ImportCycles, AreFoundAndReportedFromTheImporter)
 {
     const Case& c = GetParam();
     const std::vector<std::string> cycle = live::importCycleFrom(c.imported, importsOf(c.graph));

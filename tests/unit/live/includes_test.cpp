@@ -24,7 +24,7 @@ std::vector<std::string> said(const std::vector<live::Problem>& problems)
 {
     std::vector<std::string> lines;
     for (const live::Problem& problem : problems)
-        lines.push_back(problem.said());
+        lines.push_back(problem.diagnostic());
     return lines;
 }
 
@@ -71,7 +71,7 @@ TEST(SplicedSource, TracesEachLineToTheFileAndLineItComesFrom)
     }
 }
 
-TEST(CompilerProblems, AreSaidUnderTheIncludedFileAndItsOwnLine)
+TEST(CompilerProblems, AreReportedUnderTheIncludedFileAndItsOwnLine)
 {
     const Files files{{"Water.frag", "#version 120\n#include \"Waves.glsl\"\nvoid main() {}\n"},
                       {"Waves.glsl", "uniform float t;\nfloat wave = tme;\nfloat crest = max;\n"}};
@@ -130,7 +130,7 @@ TEST(IncludeCycles, AreFoundWithTheFilesTheyGoThrough)
             continue;
         }
         ASSERT_TRUE(source.cycle) << c.name;
-        EXPECT_EQ(source.cycle->said(), c.cycle) << c.name;
+        EXPECT_EQ(source.cycle->diagnostic(), c.cycle) << c.name;
         EXPECT_EQ(said(source.problems), std::vector<std::string>{c.cycle}) << c.name;
     }
 }
@@ -159,7 +159,7 @@ TEST(SplicedSource, SaysAVersionOfNoNumberAtItsFileAndLine)
     const auto unversioned = [&](const std::string& file)
     {
         const std::optional<live::Problem> found = live::splice(file, reading(files)).unversioned;
-        return found ? found->said() : "";
+        return found ? found->diagnostic() : "";
     };
     EXPECT_EQ(unversioned("Cut.frag"), "Cut.frag: line 1: #version names no version");
     EXPECT_EQ(unversioned("Spaced.frag"), "Spaced.frag: line 1: #version names no version");

@@ -10,7 +10,7 @@ namespace
 using live::Problem;
 using live::Problems;
 
-TEST(Problems, EachIsSaidOnceWhenItAppearsAndAgainOnlyOnceItWasMended)
+TEST(Problems, EachIsReportedOnceWhenItAppearsAndAgainOnlyOnceItWasFixed)
 {
     Notices notices;
     Problems problems(notices);
@@ -30,7 +30,7 @@ TEST(Problems, EachIsSaidOnceWhenItAppearsAndAgainOnlyOnceItWasMended)
 
 // An included file's error, in each program that includes it; an imported script's, in the script that
 // imports it: said and shown once, until every cause of it is mended, and said again if it comes back.
-TEST(Problems, OneThatTwoCausesFindIsSaidAndShownOnceAndStaysUntilBothAreMended)
+TEST(Problems, OneThatTwoCausesFindIsReportedAndShownOnceAndStaysUntilBothAreFixed)
 {
     Notices notices;
     Problems problems(notices);
@@ -39,18 +39,19 @@ TEST(Problems, OneThatTwoCausesFindIsSaidAndShownOnceAndStaysUntilBothAreMended)
     testing::internal::CaptureStderr();
     problems.report("program Water", {included});
     problems.report("program Sand", {included});
-    EXPECT_EQ(notices.message("Common.glsl"), included.said());
+    EXPECT_EQ(notices.message("Common.glsl"), included.diagnostic());
     problems.report("program Water", {});
-    EXPECT_EQ(notices.message("Common.glsl"), included.said());
+    EXPECT_EQ(notices.message("Common.glsl"), included.diagnostic());
     problems.report("program Sand", {});
     EXPECT_EQ(notices.message("Common.glsl"), "");
     problems.report("program Sand", {included});
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), included.said() + "\n" + included.said() + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              included.diagnostic() + "\n" + included.diagnostic() + "\n");
 }
 
 // A library of scripts with a deprecated property would fill the window with warnings and hide the one
 // problem that matters: the console has each warning once, the window their count.
-TEST(Problems, WarningsAreSaidOnceInTheProgramsLifeAndCountedOnOneLineInTheWindow)
+TEST(Problems, WarningsAreReportedOnceInTheProgramsLifeAndCountedOnOneLineInTheWindow)
 {
     Notices notices;
     Problems problems(notices);
@@ -60,7 +61,7 @@ TEST(Problems, WarningsAreSaidOnceInTheProgramsLifeAndCountedOnOneLineInTheWindo
 
     testing::internal::CaptureStderr();
     problems.report("script A", {aliasA, typo});
-    EXPECT_EQ(notices.message("A.material"), typo.said());
+    EXPECT_EQ(notices.message("A.material"), typo.diagnostic());
     EXPECT_EQ(notices.summary(), "1 warning: see the console");
     problems.report("script B", {aliasB});
     problems.report("script imports B", {aliasB});
@@ -77,7 +78,7 @@ TEST(Problems, WarningsAreSaidOnceInTheProgramsLifeAndCountedOnOneLineInTheWindo
     problems.report("script imports B", {});
     EXPECT_EQ(notices.summary(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "A.material: line 4: warning: deprecated symbol: texture_alias\n" + typo.said() +
+              "A.material: line 4: warning: deprecated symbol: texture_alias\n" + typo.diagnostic() +
                   "\nB.material: line 9: warning: deprecated symbol: texture_alias\n");
 }
 
@@ -102,25 +103,25 @@ const Problem IMPORTED{"Common.material", 3, "unknown property"};
 
 const Sequence SEQUENCES[] = {
     {"two files mended in the order they broke",
-     {{"script", {SCRIPT_TYPO}, {{"Water.material", SCRIPT_TYPO.said()}}},
+     {{"script", {SCRIPT_TYPO}, {{"Water.material", SCRIPT_TYPO.diagnostic()}}},
       {"program",
        {SHADER_TYPO},
-       {{"Water.material", SCRIPT_TYPO.said()}, {"Water.frag", SHADER_TYPO.said()}}},
-      {"script", {}, {{"Water.material", ""}, {"Water.frag", SHADER_TYPO.said()}}},
+       {{"Water.material", SCRIPT_TYPO.diagnostic()}, {"Water.frag", SHADER_TYPO.diagnostic()}}},
+      {"script", {}, {{"Water.material", ""}, {"Water.frag", SHADER_TYPO.diagnostic()}}},
       {"program", {}, {{"Water.material", ""}, {"Water.frag", ""}}}}},
     {"two files mended in the other order",
-     {{"script", {SCRIPT_TYPO}, {{"Water.material", SCRIPT_TYPO.said()}}},
-      {"program", {SHADER_TYPO}, {{"Water.frag", SHADER_TYPO.said()}}},
-      {"program", {}, {{"Water.material", SCRIPT_TYPO.said()}, {"Water.frag", ""}}},
+     {{"script", {SCRIPT_TYPO}, {{"Water.material", SCRIPT_TYPO.diagnostic()}}},
+      {"program", {SHADER_TYPO}, {{"Water.frag", SHADER_TYPO.diagnostic()}}},
+      {"program", {}, {{"Water.material", SCRIPT_TYPO.diagnostic()}, {"Water.frag", ""}}},
       {"script", {}, {{"Water.material", ""}, {"Water.frag", ""}}}}},
     {"one file faulted by two causes keeps its message until both are mended",
-     {{"program", {SHADER_TYPO}, {{"Water.frag", SHADER_TYPO.said()}}},
-      {"link", {LINK}, {{"Water.frag", SHADER_TYPO.said() + "\n" + LINK.said()}}},
-      {"program", {}, {{"Water.frag", LINK.said()}}},
+     {{"program", {SHADER_TYPO}, {{"Water.frag", SHADER_TYPO.diagnostic()}}},
+      {"link", {LINK}, {{"Water.frag", SHADER_TYPO.diagnostic() + "\n" + LINK.diagnostic()}}},
+      {"program", {}, {{"Water.frag", LINK.diagnostic()}}},
       {"link", {}, {{"Water.frag", ""}}}}},
     {"a problem that moves to another file leaves the first one clear",
-     {{"script", {IMPORTED}, {{"Common.material", IMPORTED.said()}}},
-      {"script", {SCRIPT_TYPO}, {{"Common.material", ""}, {"Water.material", SCRIPT_TYPO.said()}}}}},
+     {{"script", {IMPORTED}, {{"Common.material", IMPORTED.diagnostic()}}},
+      {"script", {SCRIPT_TYPO}, {{"Common.material", ""}, {"Water.material", SCRIPT_TYPO.diagnostic()}}}}},
 };
 
 void PrintTo(const Sequence& sequence, std::ostream* out)
@@ -132,7 +133,7 @@ class ProblemSequences : public testing::TestWithParam<Sequence>
 {
 };
 
-TEST_P(ProblemSequences, EachFileShowsItsOwnProblemsUntilTheyAreMended)
+TEST_P(ProblemSequences, EachFileShowsItsOwnProblemsUntilTheyAreFixed)
 {
     Notices notices;
     Problems problems(notices);

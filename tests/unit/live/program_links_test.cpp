@@ -146,7 +146,7 @@ TEST_P(ProgramLinksTest, AUnifiedProgramCompilesTheDelegateThatTheEnginePicks)
     const Ogre::GpuProgramPtr compiled = live::compiledProgram(tested);
     EXPECT_EQ(compiled ? compiled->getName() : std::string(), row.compiled);
     const std::vector<live::Problem> problems = live::delegateProblems(tested);
-    EXPECT_EQ(problems.empty() ? std::string() : problems.front().said(), row.said);
+    EXPECT_EQ(problems.empty() ? std::string() : problems.front().diagnostic(), row.said);
     EXPECT_LE(problems.size(), 1u);
 }
 

@@ -167,7 +167,7 @@ TEST_F(TextureFilesTest, AnAnimationsFramesAreNamedAsTheEngineNamesThem)
 }
 
 // What the codec logs is the reason; what it throws says only that it failed.
-TEST_F(TextureFilesTest, APictureCutShortIsSaidInTheDecodersWords)
+TEST_F(TextureFilesTest, APictureCutShortIsReportedInTheDecodersWords)
 {
     Ogre::TexturePtr cut = Ogre::TextureManager::getSingleton().create("cut.png", TEXTURES_GROUP);
 
