@@ -10,7 +10,7 @@
 // Shaders compile with StandInShaders: a '@' in a shader's text (or in what it includes) is a compile
 // error under the file and line where it is, so that breaking and mending a shader is in the table too.
 //
-// FRESH_START_EDITS (default 2000) is the number of random edits in all; FRESH_START_SEED (default 1) the
+// FRESH_START_EDITS (default 3000) is the number of random edits in all; FRESH_START_SEED (default 1) the
 // first seed. ./scripts/soak runs many more.
 #include "Canvas.h"
 #include "HeadlessEngine.h"
@@ -667,7 +667,7 @@ long fromEnvironment(const char* name, long otherwise)
 
 TEST(FreshStartJudges, SeededRandomSequences)
 {
-    const long total = fromEnvironment("FRESH_START_EDITS", 2000);
+    const long total = fromEnvironment("FRESH_START_EDITS", 3000);
     const long firstSeed = fromEnvironment("FRESH_START_SEED", 1);
     Sequence runnable;
     for (const Edit& edit : edits())
