@@ -16,6 +16,14 @@ inline void writeFile(const std::filesystem::path& file, const std::string& text
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
+// The script of a material of one unlit pass, `passLines` in the pass after its lighting.
+inline std::string unlitMaterial(const std::string& name, const std::string& passLines)
+{
+    return "material " + name +
+           "\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n" + passLines +
+           "        }\n    }\n}\n";
+}
+
 // `text` with the first `from` in it replaced by `to`.
 inline std::string replaced(std::string text, const std::string& from, const std::string& to)
 {

@@ -69,4 +69,32 @@ bool LiveTest::shows(Rgb colour)
     return waitUntil([&] { return captureScene(run).countNear(colour, TOLERANCE) > HEAD_PIXELS; },
                      run.timeouts().frames);
 }
+
+Rect LiveTest::comparedArea(const Image& window)
+{
+    return {window.width() / 4, window.height() / 4, window.width() / 2, window.height() * 3 / 4};
+}
+
+Image LiveTest::scenePicture()
+{
+    const Image window = run.capture();
+    return window.crop(comparedArea(window));
+}
+
+bool LiveTest::comesToShow(const Image& picture)
+{
+    return waitUntil([&] { return scenePicture().countDifferent(picture, CHANNEL) <= DIFFERING; },
+                     run.timeouts().frames);
+}
+
+Image LiveTest::drawnAfresh(DemoRun& drawing)
+{
+    const Image window = run.capture();
+    const std::string file = drawing.folder().file("fresh.png").string();
+    const std::string size = std::to_string(window.width()) + "x" + std::to_string(window.height());
+    EXPECT_TRUE(drawing.runCompanion({"--render", file, "--size", size}).exitedWith(0))
+        << drawing.companionErr();
+    const std::optional<Image> drawn = loadPng(file);
+    return drawn ? drawn->crop(comparedArea(*drawn)) : Image();
+}
 } // namespace live_test

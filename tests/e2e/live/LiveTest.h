@@ -18,6 +18,10 @@ const e2e::Rgb MAGENTA{255, 0, 255};
 const e2e::Rgb CYAN{0, 255, 255};
 // How far a pixel of the head may be from the colour that it shows.
 const int TOLERANCE = 8;
+// How far the scene's pictures may differ and still be alike: Mesa's software rasterizer draws a scene
+// alike from run to run, in a window or not.
+const int CHANNEL = 8;
+const long DIFFERING = 50;
 
 // The ways editors save a file.
 struct SaveStyle
@@ -50,5 +54,16 @@ protected:
 
     // Whether the head comes to show `colour` before the frame timeout.
     bool shows(e2e::Rgb colour);
+
+    // Where the scene's pictures are compared: between the overlay's columns, below the messages.
+    static e2e::Rect comparedArea(const e2e::Image& window);
+
+    e2e::Image scenePicture();
+
+    // Whether the scene comes to show `picture`, within the tolerance, before the frame timeout.
+    bool comesToShow(const e2e::Image& picture);
+
+    // What the companion draws from `drawing`'s files now, at the window's size.
+    e2e::Image drawnAfresh(e2e::DemoRun& drawing);
 };
 } // namespace live_test

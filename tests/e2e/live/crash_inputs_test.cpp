@@ -190,20 +190,11 @@ protected:
     EngineThrows() : LiveTest("Tiskavar") {}
 };
 
-const char* const RED_MATERIAL = "material Crash/M\n"
-                                 "{\n"
-                                 "    technique\n"
-                                 "    {\n"
-                                 "        pass\n"
-                                 "        {\n"
-                                 "            lighting off\n"
-                                 "            texture_unit\n"
-                                 "            {\n"
-                                 "                colour_op_ex source1 src_manual src_current 1 0 0\n"
-                                 "            }\n"
-                                 "        }\n"
-                                 "    }\n"
-                                 "}\n";
+const std::string RED_MATERIAL =
+    unlitMaterial("Crash/M", "            texture_unit\n"
+                             "            {\n"
+                             "                colour_op_ex source1 src_manual src_current 1 0 0\n"
+                             "            }\n");
 
 // The assembler's source is in its folder's index from the start and gone from the disk when a script
 // that runs it is saved, or a material that runs it is selected: the engine finds it, then throws as it

@@ -2,10 +2,9 @@
 // once, under the file and line where it is broken; mended, the scene shows what a fresh start on the
 // same files shows, with every parameter that the scripts give the programs. Brelloq's sea and
 // Dunmirel's lit floor, from the fixture's own scripts and shaders.
-#include "ProgramTest.h"
+#include "LiveTest.h"
 
 #include "ImageFiles.h"
-#include "LiveFiles.h"
 #include "Wait.h"
 
 #include <X11/keysym.h>
@@ -20,9 +19,8 @@ using namespace e2e;
 
 namespace
 {
-// Mesa's software rasterizer draws a scene alike from run to run.
-const int CHANNEL = 8;
-const long DIFFERING = 50;
+using live_test::CHANNEL;
+using live_test::DIFFERING;
 
 const char* const MEDIA = "sources-media";
 

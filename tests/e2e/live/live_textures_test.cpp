@@ -2,26 +2,20 @@
 // the last picture that worked and is said once, under the file; a file that a script names and no
 // location holds is said at the script's line, and once made it shows. Mended, Tiskavar's head shows
 // what its companion draws afresh from the same files.
-#include "ProgramTest.h"
+#include "LiveTest.h"
 
 #include "ImageFiles.h"
-#include "LiveFiles.h"
 #include "Wait.h"
 
 #include <filesystem>
 
 namespace fs = std::filesystem;
 using namespace e2e;
+using namespace live_test;
 
 namespace
 {
-// Mesa's software rasterizer draws a scene alike from run to run, in a window or not.
-const int CHANNEL = 8;
-const long DIFFERING = 50;
-
 const char* const MEDIA = "textures-media";
-const Rgb YELLOW{255, 255, 0};
-const Rgb MAGENTA{255, 0, 255};
 
 const char* const SKY_FACES[] = {"sky_rt.png", "sky_lf.png", "sky_up.png",
                                  "sky_dn.png", "sky_fr.png", "sky_bk.png"};
@@ -118,40 +112,10 @@ const Fault FAULTS[] = {
      [](const fs::path& media) { paint(media / "spark_0.png", MAGENTA); }},
 };
 
-class TextureFaultTest : public ProgramTest, public ::testing::WithParamInterface<Fault>
+class TextureFaultTest : public LiveTest, public ::testing::WithParamInterface<Fault>
 {
 protected:
-    TextureFaultTest() : ProgramTest("Tiskavar") {}
-
-    // Where the scene's pictures are compared: between the overlay's columns, below the messages.
-    static Rect comparedArea(const Image& window)
-    {
-        return {window.width() / 4, window.height() / 4, window.width() / 2, window.height() * 3 / 4};
-    }
-
-    Image scenePicture()
-    {
-        const Image window = run.capture();
-        return window.crop(comparedArea(window));
-    }
-
-    bool comesToShow(const Image& picture)
-    {
-        return waitUntil([&] { return scenePicture().countDifferent(picture, CHANNEL) <= DIFFERING; },
-                         run.timeouts().frames);
-    }
-
-    // What the companion draws from `drawing`'s files now, at the window's size.
-    Image drawnAfresh(DemoRun& drawing)
-    {
-        const Image window = run.capture();
-        const std::string file = drawing.folder().file("fresh.png").string();
-        const std::string size = std::to_string(window.width()) + "x" + std::to_string(window.height());
-        EXPECT_TRUE(drawing.runCompanion({"--render", file, "--size", size}).exitedWith(0))
-            << drawing.companionErr();
-        const std::optional<Image> drawn = loadPng(file);
-        return drawn ? drawn->crop(comparedArea(*drawn)) : Image();
-    }
+    TextureFaultTest() : LiveTest("Tiskavar") {}
 };
 
 TEST_P(TextureFaultTest, KeepsTheLastPictureSaysTheFileOnceAndOnceFixedShowsAFreshDrawing)

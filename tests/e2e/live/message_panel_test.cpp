@@ -16,8 +16,8 @@ namespace
 const int SCRIPTS = 300;
 // Two pictures of the scene that show the same differ at most by this many pixels by more than this in
 // a channel.
-const int CHANNEL = 16;
-const long PIXELS = 200;
+const int PANEL_CHANNEL = 16;
+const long PANEL_PIXELS = 200;
 
 std::string number(int script)
 {
@@ -93,7 +93,7 @@ TEST_F(MessagePanelTest, ManyWarningsAndProblemsAreAllReportedOnTheConsoleAndTak
     writeLibrary(media(), false);
     ASSERT_TRUE(noticeGone()) << "the messages stay once every script is mended";
     ASSERT_TRUE(run.waitFrames(2));
-    EXPECT_LE(crowded.countDifferent(belowTheTopQuarter(run), CHANNEL), PIXELS)
+    EXPECT_LE(crowded.countDifferent(belowTheTopQuarter(run), PANEL_CHANNEL), PANEL_PIXELS)
         << "the messages reach below the window's top quarter";
     EXPECT_EQ(occurrences(run.err(), ": warning: "), size_t(SCRIPTS)) << "a warning is said again";
     quit();

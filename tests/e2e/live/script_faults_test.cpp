@@ -18,10 +18,6 @@ using namespace live_test;
 
 namespace
 {
-// Mesa's software rasterizer draws a scene alike from run to run, in a window or not.
-const int CHANNEL = 8;
-const long DIFFERING = 50;
-
 const char* const MEDIA = "scripts-media";
 
 size_t occurrences(const std::string& text, const std::string& part)
@@ -185,24 +181,6 @@ class ScriptFaults : public LiveTest, public ::testing::WithParamInterface<Fault
 protected:
     ScriptFaults() : LiveTest("Tiskavar") {}
 
-    // Where the scene's pictures are compared: between the overlay's columns, below the messages.
-    static Rect comparedArea(const Image& window)
-    {
-        return {window.width() / 4, window.height() / 4, window.width() / 2, window.height() * 3 / 4};
-    }
-
-    Image scenePicture()
-    {
-        const Image window = run.capture();
-        return window.crop(comparedArea(window));
-    }
-
-    bool comesToShow(const Image& picture)
-    {
-        return waitUntil([&] { return scenePicture().countDifferent(picture, CHANNEL) <= DIFFERING; },
-                         run.timeouts().frames);
-    }
-
     // What the companion draws from the run's files now, at the window's size. It draws on an X server of
     // its own, from a run folder of its own that names the same files: a companion that draws on the
     // program's server has left the program's scene black in some runs, where the two compiled the same
@@ -216,13 +194,7 @@ protected:
             if (fs::exists(run.folder().file(name)))
                 fs::copy_file(run.folder().file(name), drawing.folder().file(name));
         }
-        const Image window = run.capture();
-        const std::string file = drawing.folder().file("fresh.png").string();
-        const std::string size = std::to_string(window.width()) + "x" + std::to_string(window.height());
-        EXPECT_TRUE(drawing.runCompanion({"--render", file, "--size", size}).exitedWith(0))
-            << drawing.companionErr();
-        const std::optional<Image> drawn = loadPng(file);
-        return drawn ? drawn->crop(comparedArea(*drawn)) : Image();
+        return LiveTest::drawnAfresh(drawing);
     }
 
     // Whether the saves made so far have been applied. A save that is still open waits for its file to be

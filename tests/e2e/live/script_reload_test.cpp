@@ -296,18 +296,7 @@ TEST_F(ScriptEditing, AProgramThatNoScriptDefinesIsReportedAsSuchAndNotAsWantOfL
     quit();
 }
 
-const char* const RING = "import * from \"Round.material\"\n"
-                         "\n"
-                         "material Scripts/Ring\n"
-                         "{\n"
-                         "    technique\n"
-                         "    {\n"
-                         "        pass\n"
-                         "        {\n"
-                         "            lighting off\n"
-                         "        }\n"
-                         "    }\n"
-                         "}\n";
+const std::string RING = "import * from \"Round.material\"\n\n" + unlitMaterial("Scripts/Ring", "");
 
 TEST_F(ScriptEditing, AnImportCycleIsReportedAtStartAndOnASaveAndEndsNothing)
 {
