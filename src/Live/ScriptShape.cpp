@@ -9,38 +9,39 @@ namespace live
 namespace
 {
 // The text with its comments and quoted strings as spaces, line ends kept, as the engine's lexer sees
-// them: "//" to the end of the line, "/*" to "*/", and a quote to the next quote.
+// them: "//" to the end of the line, "/*" to "*/", and a quote to the next quote. One pass, since every
+// script of a library is read so at start.
 std::string codeOf(const std::string& text)
 {
     std::string code = text;
-    for (size_t at = 0; at < code.size(); ++at)
+    const size_t size = code.size();
+    for (size_t at = 0; at < size;)
     {
-        size_t end = at;
-        if (code.compare(at, 2, "//") == 0)
+        const char next = at + 1 < size ? code[at + 1] : '\0';
+        size_t end = std::string::npos;
+        if (code[at] == '/' && next == '/')
             end = code.find('\n', at);
-        else if (code.compare(at, 2, "/*") == 0)
-            end = code.find("*/", at + 2) == std::string::npos ? std::string::npos
-                                                               : code.find("*/", at + 2) + 2;
+        else if (code[at] == '/' && next == '*')
+            end = code.find("*/", at + 2) == std::string::npos ? size : code.find("*/", at + 2) + 2;
         else if (code[at] == '"')
-            end =
-                code.find('"', at + 1) == std::string::npos ? std::string::npos : code.find('"', at + 1) + 1;
+            end = code.find('"', at + 1) == std::string::npos ? size : code.find('"', at + 1) + 1;
         else
-            continue;
-        end = end == std::string::npos ? code.size() : end;
-        for (size_t blank = at; blank < end; ++blank)
         {
-            if (code[blank] != '\n')
-                code[blank] = ' ';
+            ++at;
+            continue;
         }
-        at = end - 1;
+        end = std::min(end, size);
+        for (; at < end; ++at)
+        {
+            if (code[at] != '\n')
+                code[at] = ' ';
+        }
     }
     return code;
 }
-} // namespace
 
-int lineNestedTooDeep(const std::string& text, int bound)
+int nestedTooDeepIn(const std::string& code, int bound)
 {
-    const std::string code = codeOf(text);
     int depth = 0;
     int line = 1;
     for (const char c : code)
@@ -55,14 +56,8 @@ int lineNestedTooDeep(const std::string& text, int bound)
     return 0;
 }
 
-std::string nestedTooDeep()
+int leftOpenAroundVariablesIn(const std::string& code)
 {
-    return "blocks nest deeper than " + std::to_string(NESTING_BOUND) + " levels";
-}
-
-int lineLeftOpenAroundVariables(const std::string& text)
-{
-    const std::string code = codeOf(text);
     std::vector<size_t> open;
     for (size_t at = 0; at < code.size(); ++at)
     {
@@ -75,6 +70,22 @@ int lineLeftOpenAroundVariables(const std::string& text)
         return 0;
     return 1 + static_cast<int>(std::count(code.begin(), code.begin() + open.front(), '\n'));
 }
+} // namespace
+
+int lineNestedTooDeep(const std::string& text, int bound)
+{
+    return nestedTooDeepIn(codeOf(text), bound);
+}
+
+std::string nestedTooDeep()
+{
+    return "blocks nest deeper than " + std::to_string(NESTING_BOUND) + " levels";
+}
+
+int lineLeftOpenAroundVariables(const std::string& text)
+{
+    return leftOpenAroundVariablesIn(codeOf(text));
+}
 
 std::string leftOpenAroundVariables()
 {
@@ -83,9 +94,10 @@ std::string leftOpenAroundVariables()
 
 RefusedShape refusedShape(const std::string& text)
 {
-    if (const int line = lineNestedTooDeep(text))
+    const std::string code = codeOf(text);
+    if (const int line = nestedTooDeepIn(code, NESTING_BOUND))
         return {line, nestedTooDeep()};
-    if (const int line = lineLeftOpenAroundVariables(text))
+    if (const int line = leftOpenAroundVariablesIn(code))
         return {line, leftOpenAroundVariables()};
     return {};
 }
