@@ -1,6 +1,7 @@
 #include "DependencyIndex.h"
 
 #include "Includes.h"
+#include "NameLists.h"
 #include "ProgramLinks.h"
 #include "ScriptDefinitions.h"
 
@@ -17,11 +18,6 @@ namespace live
 {
 namespace
 {
-bool among(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 template <class Manager, class Visit> void eachResource(Manager& manager, Visit visit)
 {
     auto resources = manager.getResourceIterator();
@@ -94,7 +90,7 @@ bool passLinksOne(const Ogre::Pass& pass, const std::vector<std::string>& progra
 {
     const std::vector<std::string> linked = namesLinkedBy(pass);
     return std::any_of(linked.begin(), linked.end(),
-                       [&](const std::string& name) { return among(programs, name); });
+                       [&](const std::string& name) { return listed(programs, name); });
 }
 
 std::string keyOf(const ScriptFile& script)

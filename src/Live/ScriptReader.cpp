@@ -2,6 +2,7 @@
 
 #include "Engine/EngineWords.h"
 #include "ImportCycles.h"
+#include "NameLists.h"
 #include "ProgramTrial.h"
 #include "ScriptDefinitions.h"
 #include "ScriptFiles.h"
@@ -25,11 +26,6 @@ Problem problemOf(const std::string& line, const std::string& file)
     if (const std::optional<engine::LexerError> lexer = engine::lexerError(line))
         return {lexer->file, lexer->line, lexer->what};
     return {file, 0, line};
-}
-
-bool listed(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 } // namespace

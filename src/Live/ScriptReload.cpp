@@ -1,5 +1,6 @@
 #include "ScriptReload.h"
 
+#include "NameLists.h"
 #include "ProgramLinks.h"
 #include "ScriptDefinitions.h"
 
@@ -17,11 +18,6 @@ namespace live
 {
 namespace
 {
-bool named(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // Chooses the material's techniques again from what its programs can do now, and loads it if it was.
 void rebuild(Ogre::Material& material)
 {
@@ -45,7 +41,7 @@ void rebindPrograms(const DependencyIndex& index, const std::vector<std::string>
                 {
                     const auto programType = Ogre::GpuProgramType(type);
                     const std::string name = pass->getGpuProgramName(programType);
-                    if (named(programs, name) &&
+                    if (listed(programs, name) &&
                         Ogre::GpuProgramManager::getSingleton().getByName(name, material->getGroup()))
                         pass->setGpuProgram(programType, name, false);
                 }
@@ -64,7 +60,7 @@ void loadShown(Ogre::SceneManager& scene, const std::vector<std::string>& materi
         for (Ogre::SubEntity* part : static_cast<Ogre::Entity*>(object.second)->getSubEntities())
         {
             const Ogre::MaterialPtr& shown = part->getMaterial();
-            if (!shown || !named(materials, shown->getName()) || shown->getGroup() != group)
+            if (!shown || !listed(materials, shown->getName()) || shown->getGroup() != group)
                 continue;
             if (Ogre::MaterialPtr now =
                     Ogre::MaterialManager::getSingleton().getByName(shown->getName(), group))
@@ -98,7 +94,7 @@ std::vector<Problem> unrunnablePrograms(const ScriptFile& script, const std::vec
     {
         const Ogre::GpuProgramPtr program =
             Ogre::GpuProgramManager::getSingleton().getByName(name, script.group);
-        if (!program || (delegatesFailToCompile(program) && !named(ranBefore, name)))
+        if (!program || (delegatesFailToCompile(program) && !listed(ranBefore, name)))
             continue;
         for (const Problem& problem : delegateProblems(program))
             problems.push_back(problem);
@@ -136,7 +132,7 @@ void ScriptReload::rebindEntities(Ogre::SceneManager& scene, const std::vector<s
         for (Ogre::SubEntity* part : entity->getSubEntities())
         {
             const Ogre::MaterialPtr shown = part->getMaterial();
-            if (!shown || !named(materials, shown->getName()) || shown->getGroup() != group)
+            if (!shown || !listed(materials, shown->getName()) || shown->getGroup() != group)
                 continue;
             Ogre::MaterialPtr now = manager.getByName(shown->getName(), group);
             part->setMaterial(now ? now : fallback);

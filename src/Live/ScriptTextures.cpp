@@ -1,5 +1,6 @@
 #include "ScriptTextures.h"
 
+#include "NameLists.h"
 #include "TextureFiles.h"
 
 #include <OgreArchive.h>
@@ -43,11 +44,6 @@ std::vector<std::string> valuesOf(const Ogre::PropertyAbstractNode& property)
     return values;
 }
 
-bool has(const std::vector<std::string>& values, const std::string& value)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 // A cube map is one file, or six named after it.
 std::vector<std::string> cubeFiles(const std::string& name)
 {
@@ -70,7 +66,7 @@ std::vector<std::string> namedFiles(const std::string& property, const std::vect
     if (values.empty())
         return {};
     if (property == "texture")
-        return has(values, "cubic") ? cubeFiles(values.front()) : std::vector<std::string>{values.front()};
+        return listed(values, "cubic") ? cubeFiles(values.front()) : std::vector<std::string>{values.front()};
     if (property == "anim_texture")
         return animationFiles(values);
     if (property == "cubic_texture")
@@ -90,7 +86,7 @@ std::vector<std::string> missingTextures(const Ogre::AbstractNode& node)
     std::vector<std::string> missing;
     for (const std::string& file : namedFiles(property.name, valuesOf(property)))
     {
-        if (!textureAvailable(file) && !has(missing, file))
+        if (!textureAvailable(file) && !listed(missing, file))
             missing.push_back(file);
     }
     return missing;
@@ -114,7 +110,7 @@ void giveUpMissingTextures(const std::vector<std::string>& materials, const std:
                 {
                     const std::vector<std::string> files = unitFiles(*unit);
                     if (std::any_of(files.begin(), files.end(),
-                                    [&](const std::string& file) { return has(missing, file); }))
+                                    [&](const std::string& file) { return listed(missing, file); }))
                         unit->_prepare();
                 }
             }

@@ -25,6 +25,15 @@ inline std::string unlitMaterial(const std::string& name, const std::string& pas
 }
 
 // `text` with the first `from` in it replaced by `to`.
+// How many times `part` stands in `text`, apart.
+inline size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 inline std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
     const size_t at = text.find(from);

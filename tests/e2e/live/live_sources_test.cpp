@@ -24,14 +24,6 @@ using live_test::DIFFERING;
 
 const char* const MEDIA = "sources-media";
 
-size_t occurrences(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 // The sea's normal map: ripples across u and v, the slopes in red and green.
 Image swellMap()
 {

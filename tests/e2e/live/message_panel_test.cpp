@@ -51,14 +51,6 @@ void writeLibrary(const fs::path& media, bool faulty)
     }
 }
 
-size_t occurrences(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 // The scene's columns of the window from its top quarter down, where no message may reach.
 Image belowTheTopQuarter(const DemoRun& run)
 {

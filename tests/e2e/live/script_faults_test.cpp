@@ -20,13 +20,6 @@ namespace
 {
 const char* const MEDIA = "scripts-media";
 
-size_t occurrences(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 const Rgb WHITE{255, 255, 255};
 
 fs::path mediaOf(const RunFolder& folder)

@@ -90,10 +90,6 @@ struct Edit
     bool breaks = false;
     // Deleted, the deletion seen, then written as it was.
     bool deleteAndWrite = false;
-    // Not run yet, for this missing behaviour of another change.
-    const char* missing = nullptr;
-    // Run alone, but left out of random sequences for a fault that they find and that is not mended yet.
-    const char* unfixed = nullptr;
 };
 
 const char* const PASTED_PROGRAM = R"(
@@ -510,8 +506,6 @@ class EachEdit : public ::testing::TestWithParam<size_t>
 TEST_P(EachEdit, AloneAndFixedEqualsAFreshStart)
 {
     const Edit& edit = edits()[GetParam()];
-    if (edit.missing)
-        GTEST_SKIP() << "waits for: " << edit.missing;
     expectJudged({&edit});
     if (!edit.breaks)
         expectJudged({&edit, mending(edit)});
@@ -671,10 +665,7 @@ TEST(FreshStartJudges, SeededRandomSequences)
     const long firstSeed = fromEnvironment("FRESH_START_SEED", 1);
     Sequence runnable;
     for (const Edit& edit : edits())
-    {
-        if (!edit.missing && !edit.unfixed)
-            runnable.push_back(&edit);
-    }
+        runnable.push_back(&edit);
     long done = 0;
     for (long seed = firstSeed; done < total; ++seed)
     {

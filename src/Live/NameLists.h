@@ -1,0 +1,14 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace live
+{
+// Whether `names` (of materials, programs, files...) holds `name`.
+inline bool listed(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+} // namespace live
