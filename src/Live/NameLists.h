@@ -11,4 +11,11 @@ inline bool listed(const std::vector<std::string>& names, const std::string& nam
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
+
+// Adds `name` to `names` unless it is there already.
+inline void addOnce(std::vector<std::string>& names, const std::string& name)
+{
+    if (!listed(names, name))
+        names.push_back(name);
+}
 } // namespace live

@@ -1,6 +1,7 @@
 #include "ProgramLinks.h"
 
 #include "Engine/EngineInternals.h"
+#include "NameLists.h"
 #include "ProgramTrial.h"
 
 #include <OgreGpuProgramManager.h>
@@ -34,12 +35,6 @@ Ogre::GpuProgramPtr programNamed(const std::string& name, const std::string& gro
     Ogre::GpuProgramPtr found = programs.getByName(name, group);
     return found ? found
                  : programs.getByName(name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
-}
-
-void addOnce(std::vector<std::string>& names, const std::string& name)
-{
-    if (std::find(names.begin(), names.end(), name) == names.end())
-        names.push_back(name);
 }
 
 void addDelegateNames(const Ogre::GpuProgram& program, std::vector<std::string>& names, int depth)
